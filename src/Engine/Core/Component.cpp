@@ -1,0 +1,36 @@
+#include "Engine/Core/Component.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/PerRun.h"
+#include "Engine/Core/World.h"
+
+void Component::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  UpdateRunning();
+}
+
+void Component::Destroy() { PerRun<World>().DestroyLater(*this); }
+
+Ref<Task> Component::Start(Routine routine) {
+  if (!object_->Active() || dying_) return {};
+  hasRoutines_ = true;
+  return PerRun<Scheduler>().Start(*this, std::move(routine));
+}
+
+void Component::StopRoutines() {
+  if (std::exchange(hasRoutines_, false)) PerRun<Scheduler>().StopAllOf(*this);
+}
+
+void Component::CreateIfActive() {
+  if (created_ || dying_ || !object_->Active()) return;
+  created_ = true;
+  OnCreate();
+}
+
+void Component::UpdateRunning() {
+  const bool running = created_ && enabled_ && !dying_ && object_->Active();
+  if (std::exchange(running_, running) == running) return;
+  if (!running) return OnDisable();
+  if (!hadFirstFrame_) PerRun<World>().AwaitFirstFrame(*this);
+  OnEnable();
+}

@@ -1,0 +1,65 @@
+#include "Engine/Host/Runtime.h"
+
+#include "Engine/Core/Jobs.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/Scenes.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
+
+Runtime::Runtime(RunSettings settings) {
+  Random::Seed(settings.seed);
+  Application::Configure(std::move(settings));
+}
+
+Runtime::~Runtime() {
+  auto& world = PerRun<World>();
+  world.Unload(Scenes::Root());
+  world.Unload(world.Persistent());
+  PerRunDetail::EndRun();
+}
+
+void Runtime::RunFrame(double seconds, const std::function<void()>& draw) {
+  auto& world = PerRun<World>();
+  PerRun<Clock>().BeginFrame(seconds);
+  Jobs::Collect(Application::Settings().virtualClock);
+
+  world.CallFirstFrames();
+  RunPhysics();
+  world.Call(Phase::Frame);
+  PerRun<Scheduler>().ResumeDue();
+  world.Call(Phase::Animate);
+  world.Call(Phase::LateFrame);
+  world.Call(Phase::Layout);
+  if (draw) draw();
+  EndFrame();
+}
+
+void Runtime::RunPhysics() {
+  auto& clock = PerRun<Clock>();
+  while (clock.StepIsDue()) {
+    clock.inStep = true;
+    PerRun<World>().Call(Phase::Step);
+    clock.inStep = false;
+    clock.stepped += Clock::kStep;
+  }
+}
+
+void Runtime::EndFrame() {
+  PerRun<Scheduler>().ResumeEndOfFrame();
+  PerRun<Scheduler>().Sweep();
+  PerRun<World>().DestroyDue();
+  Scenes::LoadRequested();
+}
+
+void Runtime::SetInBackground(bool inBackground) {
+  if (std::exchange(inBackground_, inBackground) == inBackground) return;
+
+  auto& world = PerRun<World>();
+  if (inBackground) {
+    world.CallAppFocus(false);
+    world.CallAppPause(true);
+  } else {
+    world.CallAppPause(false);
+    world.CallAppFocus(true);
+  }
+}

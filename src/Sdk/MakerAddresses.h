@@ -1,0 +1,14 @@
+// The maker's places on the web. Every address that the app opens on its own account is set here.
+#pragma once
+
+#include <string>
+
+namespace MakerAddresses {
+
+inline constexpr const char* kWebSite = "https://www.example.org/";
+inline constexpr const char* kPrivacyPolicy = "https://www.example.org/privacy";
+
+// The store's page for the app with that package identifier.
+std::string StorePage(const std::string& identifier);
+
+}  // namespace MakerAddresses
