@@ -5,6 +5,7 @@
 #include "Engine/Core/Scenes.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
+#include "Engine/Storage/Preferences.h"
 
 Runtime::Runtime(RunSettings settings) {
   Random::Seed(settings.seed);
@@ -15,6 +16,7 @@ Runtime::~Runtime() {
   auto& world = PerRun<World>();
   world.Unload(Scenes::Root());
   world.Unload(world.Persistent());
+  Preferences::Save();
   PerRunDetail::EndRun();
 }
 
@@ -58,6 +60,7 @@ void Runtime::SetInBackground(bool inBackground) {
   if (inBackground) {
     world.CallAppFocus(false);
     world.CallAppPause(true);
+    Preferences::Save();
   } else {
     world.CallAppPause(false);
     world.CallAppFocus(true);

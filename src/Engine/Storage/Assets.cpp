@@ -1,8 +1,8 @@
 #include "Engine/Storage/Assets.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+
+#include "Engine/Storage/Files.h"
 
 namespace fs = std::filesystem;
 
@@ -34,11 +34,7 @@ std::optional<fs::path> Find(std::string_view name) {
 
 std::optional<std::string> Read(std::string_view name) {
   const auto path = Find(name);
-  std::ifstream file(path.value_or(""), std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream text;
-  text << file.rdbuf();
-  return std::move(text).str();
+  return path ? Files::Read(*path) : std::nullopt;
 }
 
 }  // namespace Assets

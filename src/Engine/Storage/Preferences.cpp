@@ -1,0 +1,109 @@
+#include "Engine/Storage/Preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/PerRun.h"
+#include "Engine/Host/Application.h"
+#include "Engine/Storage/Files.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace Preferences {
+namespace {
+
+fs::path FilePath() { return Application::Settings().dataDir / kFileName; }
+
+bool Exists(const fs::path& path) {
+  std::error_code ignored;
+  return fs::exists(path, ignored);
+}
+
+// Under a name that no earlier damaged file has.
+bool SetFileAside() {
+  fs::path aside = FilePath() += ".damaged";
+  for (int n = 2; Exists(aside); ++n) aside = FilePath() += fmt::format(".damaged-{}", n);
+
+  std::error_code error;
+  fs::rename(FilePath(), aside, error);
+  const std::string outcome = error ? "cannot be moved: " + error.message() : "is kept as " + aside.string();
+  Log::Error("[Preferences] {} is damaged and {}", FilePath().string(), outcome);
+  return !error;
+}
+
+struct Store {
+  json values = json::object();
+  bool loaded = false;
+  bool changed = false;
+  bool damagedFileInTheWay = false;
+
+  void Load() {
+    loaded = true;
+    if (!Exists(FilePath())) return;
+    json stored = json::parse(Files::Read(FilePath()).value_or(""), nullptr, /*allow_exceptions=*/false);
+    if (stored.is_object() && std::ranges::all_of(stored, &json::is_primitive)) {
+      values = std::move(stored);
+    } else {
+      damagedFileInTheWay = !SetFileAside();
+    }
+  }
+};
+
+json& Values() {
+  auto& store = PerRun<Store>();
+  if (!store.loaded) store.Load();
+  return store.values;
+}
+
+// Null when absent.
+json Get(std::string_view key) { return Values().value(std::string(key), json()); }
+
+void Set(std::string_view key, json value) {
+  json& slot = Values()[std::string(key)];
+  if (slot == value && slot.is_number_float() == value.is_number_float()) return;
+  slot = std::move(value);
+  PerRun<Store>().changed = true;
+}
+
+}  // namespace
+
+int GetInt(std::string_view key, int fallback) {
+  const json value = Get(key);
+  const bool fits = value.is_number_integer() && value.get<int>() == value.get<double>();
+  return fits ? value.get<int>() : fallback;
+}
+
+float GetFloat(std::string_view key, float fallback) {
+  const json value = Get(key);
+  return value.is_number() ? value.get<float>() : fallback;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+  const json value = Get(key);
+  return value.is_string() ? value.get<std::string>() : std::string(fallback);
+}
+
+void SetInt(std::string_view key, int value) { Set(key, value); }
+void SetFloat(std::string_view key, float value) { Set(key, value); }
+void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+bool Has(std::string_view key) { return !Get(key).is_null(); }
+
+void Delete(std::string_view key) {
+  if (Values().erase(std::string(key))) PerRun<Store>().changed = true;
+}
+
+void Save() {
+  auto& store = PerRun<Store>();
+  if (!store.changed) return;
+  if (store.damagedFileInTheWay && !SetFileAside()) return;
+  store.damagedFileInTheWay = false;
+
+  const std::string text = store.values.dump(2, ' ', false, json::error_handler_t::replace) + '\n';
+  const std::error_code error = Files::Replace(FilePath(), text);
+  store.changed = static_cast<bool>(error);
+  if (error) Log::Error("[Preferences.Save] Cannot write {}: {}", FilePath().string(), error.message());
+}
+
+}  // namespace Preferences

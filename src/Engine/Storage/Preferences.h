@@ -1,0 +1,29 @@
+// The app's stored settings and counters: integers, floats and texts by key, in one JSON file in the data folder.
+//
+// The file is read on first use. A damaged one is set aside under another name, never overwritten.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Preferences {
+
+inline constexpr const char* kFileName = "preferences.json";
+
+// The fallback stands in for a key that is absent or holds another kind of value. An integer also reads as a float.
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+
+bool Has(std::string_view key);
+void Delete(std::string_view key);
+
+// Writes the file if anything has changed, as the Runtime does on going to the background and on quitting. A refused
+// write logs an error and leaves the old file; the changes wait for the next try.
+void Save();
+
+}  // namespace Preferences
