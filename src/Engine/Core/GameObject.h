@@ -73,6 +73,9 @@ class GameObject final : public Referable, public Spatial {
     return static_cast<T&>(Attach(std::unique_ptr<Component>(new T(std::forward<Args>(args)...))));
   }
 
+  // For a component that must be set up before it is created.
+  Component& Attach(std::unique_ptr<Component> component);
+
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
   // The first component of that class, or null.
@@ -108,7 +111,6 @@ class GameObject final : public Referable, public Spatial {
  private:
   friend class World;
 
-  Component& Attach(std::unique_ptr<Component> component);
   std::unique_ptr<GameObject> Detach();
   void UpdateActive();
   void SpreadActive(std::vector<Component*>& affected);

@@ -5,7 +5,9 @@
 #include "Engine/Core/Scenes.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/UI/Pointers.h"
 
 Runtime::Runtime(RunSettings settings) {
   Random::Seed(settings.seed);
@@ -25,7 +27,9 @@ void Runtime::RunFrame(double seconds, const std::function<void()>& draw) {
   PerRun<Clock>().BeginFrame(seconds);
   Jobs::Collect(Application::Settings().virtualClock);
 
+  InputFeed::BeginFrame();
   world.CallFirstFrames();
+  Pointers::Dispatch();
   RunPhysics();
   world.Call(Phase::Frame);
   PerRun<Scheduler>().ResumeDue();
@@ -58,6 +62,7 @@ void Runtime::SetInBackground(bool inBackground) {
 
   auto& world = PerRun<World>();
   if (inBackground) {
+    InputFeed::CancelAll();
     world.CallAppFocus(false);
     world.CallAppPause(true);
     Preferences::Save();

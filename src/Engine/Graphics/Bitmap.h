@@ -1,0 +1,34 @@
+// Pixels in memory. These functions are safe on any thread.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Math.h"
+
+struct Pixel {
+  std::uint8_t r, g, b, a;
+};
+
+struct Bitmap {
+  Bitmap() = default;
+  Bitmap(int width, int height, Pixel fill = {}) : width(width), height(height), pixels(width * height, fill) {}
+
+  int width = 0, height = 0;
+  std::vector<Pixel> pixels;  // rows from the top, straight alpha
+
+  // The part of the whole picture that these pixels cover, in fractions from its bottom left.
+  Rect content = kUnitRect;
+
+  Pixel& At(int x, int y) { return pixels[y * width + x]; }
+  const Pixel& At(int x, int y) const { return pixels[y * width + x]; }
+  Vec2 Size() const { return Vec2(width, height); }
+  bool Opaque() const;
+
+  // Without its clear margins, which would cost memory and filling for nothing.
+  Bitmap Trimmed() const;
+};
+
+// Empty if the text is no SVG. A drawing of `size` comes out `scale` times as large.
+Bitmap RasteriseSvg(const std::string& svg, Vec2 size, float scale);

@@ -1,0 +1,37 @@
+// Draws the draw list with SDL. Private to the engine.
+#pragma once
+
+#include "Engine/Graphics/Batch.h"
+#include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/GlyphCache.h"
+#include "Engine/Graphics/Painter.h"
+#include "Engine/Graphics/TextureCache.h"
+
+class Renderer final : private Painter {
+ public:
+  explicit Renderer(SDL_Renderer& sdl) : batch_(sdl), textures_(sdl), glyphs_(sdl) {}
+
+  void DrawFrame();
+
+ private:
+  void PrepareArt(const std::vector<DrawItem>& items);
+  void RequestArt(const std::vector<DrawItem>& items);
+  void DrawBackground(const Camera& camera);
+  void Draw(const DrawItem& item);
+
+  void DrawSprite(const Sprite& sprite, const Stamp& stamp) override;
+  void DrawTriangles(std::span<const Vertex> vertices) override;
+  void DrawGlyph(char32_t character, Vec2 pen, float size, float spread, const Color& color) override;
+
+  bool InSight(const Transform& toScreen, const Rect& rect) const;
+  Color Faded(const Color& color) const { return color.WithAlpha(color.a * item_->opacity); }
+
+  Batch batch_;
+  TextureCache textures_;
+  GlyphCache glyphs_;
+  const DrawItem* item_ = nullptr;  // the one being drawn
+
+  // What the cached art was made for.
+  Ref<GameObject> scene_;
+  float density_ = 0;
+};

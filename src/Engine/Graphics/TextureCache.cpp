@@ -1,0 +1,62 @@
+#include "Engine/Graphics/TextureCache.h"
+
+#include <utility>
+
+#include "Engine/Graphics/Screen.h"
+
+namespace {
+
+// Level 0 is a sprite's own size; every two levels double it.
+constexpr float kLevelsPerDoubling = 2;
+constexpr float kAllowedBlur = 0.25f;  // of a level
+constexpr float kSmallestScale = 1.f / 16, kLargestScale = 8;
+constexpr float kLargestSide = 4096;
+
+int LevelFor(float scale) {
+  return std::ceil(kLevelsPerDoubling * std::log2(std::clamp(scale, kSmallestScale, kLargestScale)) - kAllowedBlur);
+}
+
+float PixelScale(const Sprite& sprite, int level) {
+  const Vec2 size = sprite.Size();
+  return std::min(Screen::Density() * std::exp2(level / kLevelsPerDoubling), kLargestSide / std::max(size.x, size.y));
+}
+
+}  // namespace
+
+const Texture& TextureCache::Get(const Sprite& sprite, float scale) {
+  Entry& entry = Find(sprite, scale);
+  if (entry.pending.valid()) entry.texture = Upload(std::exchange(entry.pending, {}).get());
+  return entry.texture;
+}
+
+void TextureCache::DropUnsurveyed() {
+  for (auto& [name, levels] : sprites_) {
+    std::erase_if(levels, [this](const auto& level) { return level.second.survey != survey_; });
+  }
+  std::erase_if(sprites_, [](const auto& sprite) { return sprite.second.empty(); });
+}
+
+TextureCache::Entry& TextureCache::Find(const Sprite& sprite, float scale) {
+  const int level = sprite.Scalable() ? LevelFor(scale) : 0;
+  auto& levels = sprites_[sprite.Name()];
+
+  // One level sharper still shrinks cleanly, and saves rasterising again.
+  auto found = levels.lower_bound(level);
+  if (found == levels.end() || found->first > level + 1) {
+    // Deferred work runs on whichever thread waits for it first, so drawing never queues behind other requests.
+    const auto pending = std::async(std::launch::deferred, sprite.Rasteriser(PixelScale(sprite, level))).share();
+    workers_.Add([pending] { pending.wait(); });
+    found = levels.emplace(level, Entry{pending}).first;
+  }
+  found->second.survey = survey_;
+  return found->second;
+}
+
+Texture TextureCache::Upload(const Bitmap& bitmap) const {
+  if (bitmap.pixels.empty()) return {};
+  SDL_Texture* texture =
+      SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+  SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return {SdlHandle<SDL_Texture>(texture), bitmap.content, bitmap.Opaque()};
+}

@@ -1,0 +1,49 @@
+// Sprites rasterised at about the size at which they are shown. Private to the engine.
+#pragma once
+
+#include <future>
+#include <map>
+#include <unordered_map>
+
+#include "Engine/Graphics/SdlHandles.h"
+#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/WorkerPool.h"
+
+struct Texture {
+  SdlHandle<SDL_Texture> handle;  // null for a picture with nothing in it
+  Rect content;                   // the part of the sprite that it covers
+  bool opaque = false;
+};
+
+// `scale` is always the screen's reference pixels to one of the sprite's.
+class TextureCache {
+ public:
+  explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
+
+  // Starts rasterising on another thread, unless the texture is there or on its way.
+  void Request(const Sprite& sprite, float scale) { Find(sprite, scale); }
+
+  // Waits for the texture if need be.
+  const Texture& Get(const Sprite& sprite, float scale);
+
+  // Frees what was neither requested nor used between these two calls.
+  void BeginSurvey() { ++survey_; }
+  void DropUnsurveyed();
+
+  void Clear() { sprites_.clear(); }
+
+ private:
+  struct Entry {
+    std::shared_future<Bitmap> pending;
+    Texture texture;
+    int survey = 0;
+  };
+
+  Entry& Find(const Sprite& sprite, float scale);
+  Texture Upload(const Bitmap& bitmap) const;
+
+  SDL_Renderer& renderer_;
+  std::unordered_map<std::string, std::map<int, Entry>> sprites_;  // by name, then by level of detail
+  int survey_ = 0;
+  WorkerPool workers_;
+};

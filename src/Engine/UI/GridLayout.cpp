@@ -1,0 +1,22 @@
+#include "Engine/UI/GridLayout.h"
+
+void GridLayout::Arrange() {
+  const auto& children = Object().Children();
+  const int count = std::ranges::count_if(children, [](const auto& child) { return child->ActiveSelf(); });
+  const int columns = def.columns > 0 ? def.columns : std::max(count, 1);
+  const int rows = (count + columns - 1) / columns;
+  const Vec2 stride = def.cell + def.spacing;
+  Object().SetSize(glm::max(Vec2(columns, rows) * stride - def.spacing, Vec2{}) + 2.f * def.padding);
+
+  int index = 0;
+  for (const auto& child : children) {
+    if (!child->ActiveSelf()) continue;
+    Place place = child->GetPlace();
+    const Vec2 corner = def.padding + Vec2(index % columns, index / columns) * stride;
+    place.at = Vec2{corner.x, -corner.y - def.cell.y} + def.cell * place.pivot;
+    place.size = def.cell;
+    place.anchor = Anchors::kTopLeft;
+    child->SetPlace(place);
+    ++index;
+  }
+}

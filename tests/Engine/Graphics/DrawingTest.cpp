@@ -1,0 +1,83 @@
+#include "Engine/Graphics/Image.h"
+#include "Engine/Graphics/Label.h"
+#include "Engine/Graphics/Screen.h"
+#include "Engine/Graphics/Sheet.h"
+#include "Engine/Graphics/Typeface.h"
+#include "Engine/Host/Window.h"
+#include "Engine/UI/Canvas.h"
+#include "Support/EngineTest.h"
+
+namespace {
+
+using Drawing = EngineTest;
+
+constexpr Color kRed = Color::Hex(0xFF0000), kGreen = Color::Hex(0x00FF00), kBlue = Color::Hex(0x0000FF);
+
+unsigned RgbAt(const Bitmap& bitmap, float x, float y) {
+  const Pixel pixel = bitmap.At(x * bitmap.width, (1 - y) * bitmap.height);
+  return pixel.r << 16 | pixel.g << 8 | pixel.b;
+}
+
+TEST_F(Drawing, TheScreenHoldsTheReferenceSizeInEveryWindow) {
+  const std::pair<Vec2, Vec2> cases[] = {
+      {{540, 960}, {1080, 1920}}, {{540, 1260}, {1080, 2520}}, {{540, 2000}, {1080, 2520}},
+      {{720, 960}, {1440, 1920}}, {{1920, 960}, {1440, 1920}},
+  };
+  for (const auto& [window, screen] : cases) {
+    Screen::SetWindowSize(window);
+    EXPECT_EQ(Screen::Size(), screen);
+    EXPECT_EQ(Screen::FromWindowFraction({0.5f, 0.5f}), screen / 2.f);
+  }
+}
+
+TEST_F(Drawing, CamerasViewportsOrdersAndMasksReachTheRealRenderer) {
+  Build([](GameObject& root) {
+    AddCamera(root, {.viewport = {{0, 0.5f}, {1, 1}}, .depth = -1, .background = kBlue}).Object().SetLocalRotation(180);
+    AddFill(root, kRed, {.at = {2, 0}, .size = {1, 1}});
+
+    auto& canvas = AddCanvas(root, &AddCamera(root, {.layers = 0}));
+    auto& corner = canvas.AddChild("Corner", {.anchor = {{0, 0}, {0.5f, 0.25f}}});
+    corner.Add<Mask>();
+    AddFill(corner, kGreen, {.size = {5000, 5000}}).Object().sortingOrder = 1;
+    AddFill(canvas, kWhite, {.anchor = {{0, 0}, {1, 0.5f}}});
+  });
+  Window window({.size = glm::ivec2{108, 192}, .offscreen = true});
+  runtime->RunFrame(kFrame, [&] { window.Draw(); });
+
+  const Bitmap frame = window.Capture();
+  EXPECT_EQ(RgbAt(frame, 0.15f, 0.75f), 0xFF0000) << "the turned camera shows the right on the left";
+  EXPECT_EQ(RgbAt(frame, 0.85f, 0.75f), 0x0000FF);
+  EXPECT_EQ(RgbAt(frame, 0.25f, 0.1f), 0x00FF00);
+  EXPECT_EQ(RgbAt(frame, 0.75f, 0.1f), 0xFFFFFF);
+}
+
+TEST_F(Drawing, APartOfASheetIsDrawnAloneAndABackgroundStaysOpaque) {
+  const Sheet sheet(R"(<svg width="100" height="70" viewBox="0 0 100 70"><g fill="red">
+      <g id="all"><g><rect width="100" height="70"/></g></g>
+      <g id="left" display="none" data-pivot="10 20"><rect width="20" height="70"/></g></g></svg>)");
+  EXPECT_EQ(sheet.Pivot("left"), Vec2(10, 50));
+  EXPECT_TRUE(RasteriseSvg(sheet.Svg(""), sheet.Size(), 0.377f).Opaque());
+  EXPECT_NEAR(RasteriseSvg(sheet.Svg("left"), sheet.Size(), 2).Trimmed().content.max.x, 0.2f, 0.01f);
+}
+
+TEST_F(Drawing, AMissingPictureIsReportedOnce) {
+  AddImage(Scenes::Root(), "no/such-picture");
+  AddImage(Scenes::Root(), "no/such-picture");
+  EXPECT_EQ(Log::ErrorCount(), 1);
+}
+
+TEST_F(Drawing, AnyTextFitsItsBox) {
+  for (const char* text : {"Hi", "Перетягивание каната", "Donaudampfschifffahrt", "one\ntwo three four five six seven",
+                           "bad \xFF\xE2 bytes"}) {
+    const Label& label = AddLabel(Scenes::Root(), text, {.size = {300, 100}}, {.size = 80});
+    const TextLayout& layout = label.Layout();
+    for (const auto& letter : layout.letters) {
+      const Vec2 extent = Vec2{Typeface::Advance(letter.character), Typeface::kCapHeight} * layout.size;
+      const Rect box = Rect::Around({}, {302, 102});
+      EXPECT_TRUE(box.Contains(letter.pen) && box.Contains(letter.pen + extent)) << text;
+    }
+    EXPECT_GT(layout.size, 20) << text;
+  }
+}
+
+}  // namespace
