@@ -1,5 +1,6 @@
 #include "Engine/Host/Runtime.h"
 
+#include "Engine/Audio/Audio.h"
 #include "Engine/Core/Jobs.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Scenes.h"
@@ -37,6 +38,8 @@ void Runtime::RunFrame(double seconds, const std::function<void()>& draw) {
   world.Call(Phase::LateFrame);
   world.Call(Phase::Layout);
   if (draw) draw();
+  // Only now, so that loading the sound drivers cannot hold up the first picture.
+  if (!Application::Settings().virtualClock) Audio::OpenDevice();
   EndFrame();
 }
 
@@ -59,6 +62,7 @@ void Runtime::EndFrame() {
 
 void Runtime::SetInBackground(bool inBackground) {
   if (std::exchange(inBackground_, inBackground) == inBackground) return;
+  Audio::SetInBackground(inBackground);
 
   auto& world = PerRun<World>();
   if (inBackground) {

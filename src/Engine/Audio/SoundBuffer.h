@@ -1,0 +1,21 @@
+// Decoded sound held by the open device.
+#pragma once
+
+#include <cstddef>
+
+#include "Engine/Audio/SoundFile.h"
+
+class SoundBuffer {
+ public:
+  explicit SoundBuffer(const Samples& samples);
+  ~SoundBuffer();
+  SoundBuffer(const SoundBuffer&) = delete;
+  SoundBuffer& operator=(const SoundBuffer&) = delete;
+
+  unsigned Id() const { return id_; }
+  std::size_t Bytes() const { return bytes_; }
+
+ private:
+  unsigned id_ = 0;
+  std::size_t bytes_;
+};

@@ -1,0 +1,70 @@
+#include "Engine/Audio/SoundDevice.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
+namespace {
+
+// Several games' worth. Beyond it the effects that are not sounding are dropped, to be decoded again when asked for.
+constexpr std::size_t kEffectBytes = 4 << 20;
+
+}  // namespace
+
+struct SoundDevice::Handles {
+  ALCdevice* device;
+  ALCcontext* context;
+
+  Handles(ALCdevice* opened, const ALCint* attributes)
+      : device(opened), context(opened ? alcCreateContext(opened, attributes) : nullptr) {
+    if (context) alcMakeContextCurrent(context);
+  }
+
+  ~Handles() {
+    if (context) {
+      alcMakeContextCurrent(nullptr);
+      alcDestroyContext(context);
+    }
+    if (device) alcCloseDevice(device);
+  }
+};
+
+SoundDevice::SoundDevice(std::unique_ptr<Handles> handles) : handles_(std::move(handles)) {}
+SoundDevice::~SoundDevice() = default;
+
+std::unique_ptr<SoundDevice> SoundDevice::OpenSoundCard() {
+  const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+  auto handles = std::make_unique<Handles>(alcOpenDevice(nullptr), attributes);
+  if (!handles->context) return nullptr;
+  alcDevicePauseSOFT(handles->device);
+  return std::unique_ptr<SoundDevice>(new SoundDevice(std::move(handles)));
+}
+
+std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback(int rate) {
+  const ALCint attributes[] = {
+      ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, rate, 0};
+  auto handles = std::make_unique<Handles>(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
+  return std::unique_ptr<SoundDevice>(handles->context ? new SoundDevice(std::move(handles)) : nullptr);
+}
+
+void SoundDevice::SetSuspended(bool suspended) {
+  (suspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(handles_->device);
+}
+
+std::shared_ptr<const SoundBuffer> SoundDevice::Effect(const AudioClip& clip) {
+  if (const auto cached = effects_.find(clip.name); cached != effects_.end()) return cached->second;
+  TrimEffects();
+  SoundFile file(clip);
+  return effects_[clip.name] = std::make_shared<SoundBuffer>(file.Read(file.Length()));
+}
+
+void SoundDevice::TrimEffects() {
+  std::size_t bytes = 0;
+  for (const auto& [name, buffer] : effects_) bytes += buffer->Bytes();
+  if (bytes > kEffectBytes) std::erase_if(effects_, [](const auto& effect) { return effect.second.use_count() == 1; });
+}
+
+std::vector<float> SoundDevice::Render(int frames) {
+  std::vector<float> samples(frames * 2);
+  alcRenderSamplesSOFT(handles_->device, samples.data(), frames);
+  return samples;
+}

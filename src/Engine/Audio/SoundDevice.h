@@ -1,0 +1,35 @@
+// The open output, a sound card or a loopback, with the effects that have been decoded for it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Engine/Audio/SoundBuffer.h"
+
+class SoundDevice {
+ public:
+  // Null if there is none. This can take long, so it may be called on any thread; the device comes suspended.
+  static std::unique_ptr<SoundDevice> OpenSoundCard();
+  static std::unique_ptr<SoundDevice> OpenLoopback(int rate);
+  ~SoundDevice();
+
+  // A suspended device mixes nothing and uses no processor time.
+  void SetSuspended(bool suspended);
+
+  // The whole of a short clip, decoded on first use.
+  std::shared_ptr<const SoundBuffer> Effect(const AudioClip& clip);
+
+  // The loopback's next frames, left and right in turn.
+  std::vector<float> Render(int frames);
+
+ private:
+  struct Handles;
+
+  explicit SoundDevice(std::unique_ptr<Handles> handles);
+  void TrimEffects();
+
+  std::unique_ptr<Handles> handles_;  // first, so that it outlives the buffers
+  std::unordered_map<std::string, std::shared_ptr<const SoundBuffer>> effects_;
+};
