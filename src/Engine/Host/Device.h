@@ -1,0 +1,30 @@
+// Facts about the device that the app runs on.
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <string>
+
+#include "Engine/Core/Event.h"
+
+enum class Platform { Android, IPhone, WebGL, Linux };
+
+// Scripts read these. The window keeps the changing ones up to date, and a test may set any of them.
+struct Device {
+  static Device& Current();
+
+  Platform platform = Platform::Linux;
+  int memoryMegabytes = InstalledMegabytes();
+  std::string model = ProductName();
+  std::string country = LocaleCountry();  // "ES" for the locale es_ES.UTF-8; empty if the locale names none
+  int refreshRate = 60;
+  glm::vec3 acceleration{};  // in g; zero without a sensor
+  Event<> onLowMemory;
+
+  // Set by scripts, and obeyed by the window.
+  bool keepScreenAwake = false;
+
+ private:
+  static int InstalledMegabytes();
+  static std::string ProductName();
+  static std::string LocaleCountry();
+};

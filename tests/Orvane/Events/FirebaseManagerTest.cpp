@@ -1,0 +1,105 @@
+#include "Orvane/Events/FirebaseManager.h"
+
+#include "Engine/Host/Device.h"
+#include "Engine/Storage/Files.h"
+#include "Orvane/Events/FirebaseEventSender.h"
+#include "Orvane/Events/OnANREventSender.h"
+#include "Orvane/Events/OnLowMemoryEventSender.h"
+#include "Sdk/Firebase/LocalFirebase.h"
+#include "Sdk/Providers.h"
+#include "Support/EngineTest.h"
+
+namespace Orvane {
+namespace {
+
+using Sdk::LocalFirebase;
+using Sdk::Outcome;
+using testing::ElementsAre;
+
+struct RecordingFirebase : LocalFirebase {
+  void GrantConsent(Consent consent) override { calls.push_back(std::to_string(static_cast<int>(consent))); }
+  void LogEvent(const std::string& name, const std::vector<Parameter>&) override { calls.push_back(name); }
+
+  std::vector<std::string> calls;
+};
+
+struct FirebaseManagerTest : EngineTest {
+  static FirebaseManager& AddManager() { return Scenes::Root().AddChild("Firebase").Add<FirebaseManager>(); }
+
+  FirebaseManager& LaunchWith(const std::string& configuration) {
+    settings.remoteConfig = dataFolder.Path() / "given.json";
+    EXPECT_FALSE(Files::Replace(settings.remoteConfig, configuration));
+    Relaunch();
+    auto& manager = AddManager();
+    RunFrames(3);
+    return manager;
+  }
+};
+
+TEST_F(FirebaseManagerTest, EventsWaitForTheDependencyCheckButNotForTheFetch) {
+  auto& firebase = Sdk::Use<Sdk::Firebase, RecordingFirebase>();
+  LocalFirebase::kFetch.Set(Outcome::Hang);
+  auto& manager = AddManager();
+  manager.LogEvent("before");
+  RunFrames();
+  manager.LogEvent("checking", "a", "b");
+  EXPECT_THAT(firebase.calls, ElementsAre());
+
+  RunSeconds(5);
+  manager.LogEvent("fetching");
+  EXPECT_THAT(firebase.calls, ElementsAre("before", "checking", "0", "1", "2", "3", "fetching"));
+  EXPECT_EQ(manager.initializationStatus(), InitializationStatus::PENDING);
+}
+
+TEST_F(FirebaseManagerTest, AFailureAtEitherStepIsLoggedAndRetried) {
+  LocalFirebase::kDependencyCheck.Set(Outcome::Fail);
+  LocalFirebase::kFetch.Set(Outcome::Fail);
+  auto& manager = AddManager();
+  RunSeconds(1);
+  EXPECT_TRUE(Logged("Could not resolve all Firebase dependencies: Unavailable"));
+
+  LocalFirebase::kDependencyCheck.Set(Outcome::Succeed);
+  RunSeconds(2);
+  EXPECT_TRUE(Logged("RemoteConfig status: Failure\nFailure Reason:Error"));
+
+  LocalFirebase::kFetch.Set(Outcome::Succeed);
+  RunSeconds(2.9);
+  EXPECT_FALSE(manager.IsInitialized());
+  RunSeconds(0.5);
+  EXPECT_TRUE(manager.IsInitialized());
+}
+
+TEST_F(FirebaseManagerTest, ValuesReadAsTextAndOutlastARunWhoseFetchFails) {
+  auto& manager = LaunchWith(R"({"text": "hi", "record": {"a": [1]}, "nothing": null})");
+  EXPECT_TRUE(manager.IsInitialized());
+  EXPECT_EQ(manager.GetValue("record"), R"({"a":[1]})");
+  EXPECT_EQ(manager.GetValue("nothing") + manager.GetValue("absent"), "");
+
+  auto& failed = LaunchWith(R"(["not", "an", "object"])");
+  EXPECT_EQ(failed.initializationStatus(), InitializationStatus::FAIL);
+  EXPECT_EQ(failed.GetValue("text"), "hi");
+}
+
+TEST_F(FirebaseManagerTest, EventsFanOutToTheFileWithTheirTypes) {
+  auto& object = AddManager().Object();
+  auto& events = object.Add<EventManager>();
+  events.eventSenders = {object.Add<FirebaseEventSender>()};
+  object.Add<OnLowMemoryEventSender>();
+  RunFrames();
+
+  events.Send("mixed", {{"double", 2.0}, {"long", 3}, {"text", "x"}});
+  object.Add<OnANREventSender>().OnANRDetected(4);
+  Device::Current().memoryMegabytes = 2560;
+  Device::Current().model = "Slate";
+  Device::Current().onLowMemory.Raise();
+  Device::Current().onLowMemory.Raise();
+  RunFrames();
+  EXPECT_EQ(Files::Read(dataFolder.Path() / LocalFirebase::kEventsFile),
+            R"({"event":"mixed","parameters":{"double":2.0,"long":3,"text":"x"}}
+{"event":"ANR","parameters":{"count":"4"}}
+{"event":"low_memory","parameters":{"action":"none","memory":"2","model":"Slate"}}
+)");
+}
+
+}  // namespace
+}  // namespace Orvane
