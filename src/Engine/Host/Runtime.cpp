@@ -7,6 +7,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Physics/Simulation.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Pointers.h"
 
@@ -45,12 +46,16 @@ void Runtime::RunFrame(double seconds, const std::function<void()>& draw) {
 
 void Runtime::RunPhysics() {
   auto& clock = PerRun<Clock>();
+  auto& simulation = PerRun<Simulation>();
+  if (clock.StepIsDue()) simulation.ShowBodies(1);
   while (clock.StepIsDue()) {
     clock.inStep = true;
     PerRun<World>().Call(Phase::Step);
+    simulation.Step();
     clock.inStep = false;
     clock.stepped += Clock::kStep;
   }
+  simulation.ShowBodies(Time::StepFraction());
 }
 
 void Runtime::EndFrame() {

@@ -1,0 +1,7 @@
+#include "Engine/Physics/Body.h"
+
+#include "Engine/Core/PerRun.h"
+#include "Engine/Physics/Simulation.h"
+
+void Body::OnEnable() { PerRun<Simulation>().Add(*this); }
+void Body::OnDisable() { PerRun<Simulation>().Remove(*this); }
