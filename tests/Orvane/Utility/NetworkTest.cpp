@@ -1,0 +1,102 @@
+#include "Orvane/Utility/NetworkChecker.h"
+#include "Orvane/Utility/NetworkInitializationChecker.h"
+#include "Orvane/Utility/NetworkManager.h"
+#include "Support/EngineTest.h"
+#include "Support/TestServer.h"
+
+namespace Orvane {
+namespace {
+
+using testing::ElementsAre;
+
+struct SilentService : InitializableSystem {
+  void Initialize() override {}
+};
+
+struct NetworkTest : EngineTest {
+  void Note(Event<>& event, const char* text) {
+    event.Add(*this, [this, text] { reports.push_back(text); });
+  }
+
+  void WatchTwoServices() {
+    Build([this](GameObject& object) {
+      a = object.Add<SilentService>();
+      b = object.Add<SilentService>();
+      auto& checker = object.Add<NetworkInitializationChecker>();
+      checker.networkSystems = {a, b};
+      Note(checker.OnSystemsInitialized, "passed");
+      Note(checker.OnSystemsFailed, "failed");
+    });
+    RunFrames();
+  }
+
+  Ref<InitializableSystem> a, b;
+  std::vector<std::string> reports;
+};
+
+TEST_F(NetworkTest, OnePassAndOneFailureAreNotReported) {
+  WatchTwoServices();
+  a->InitializationPass();
+  b->InitializationFail();
+  RunSeconds(31);
+  EXPECT_THAT(reports, ElementsAre());
+}
+
+TEST_F(NetworkTest, AllFailingIsReportedOnce) {
+  WatchTwoServices();
+  for (int round = 0; round < 2; ++round) {
+    a->InitializationFail();
+    b->InitializationFail();
+    EXPECT_THAT(reports, ElementsAre("failed"));
+    RunSeconds(31);
+  }
+}
+
+TEST_F(NetworkTest, ServicesMayStillPassAfterTheTimeOut) {
+  WatchTwoServices();
+  RunSeconds(29.5);
+  EXPECT_THAT(reports, ElementsAre());
+  RunSeconds(1);
+  a->InitializationPass();
+  b->InitializationPass();
+  b->InitializationPass();
+  EXPECT_THAT(reports, ElementsAre("failed", "passed"));
+}
+
+TEST_F(NetworkTest, EachChangeOfReachabilityIsReportedButAnOfflineStartIsNot) {
+  using enum NetworkReachability;
+  auto& manager = Scenes::Root().AddChild("Network").Add<NetworkManager>();
+  manager.checkSecondsFrequency = 1;
+  Note(manager.OnNetworkConnected, "on");
+  Note(manager.OnNetworkDisconnected, "off");
+  for (const auto step : {NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork, NotReachable}) {
+    Reachability::Simulate(step);
+    RunSeconds(3);
+  }
+  EXPECT_THAT(reports, ElementsAre("on", "on", "off"));
+  EXPECT_TRUE(Logged("Changed to: ReachableViaCarrierDataNetwork"));
+}
+
+TEST_F(NetworkTest, ChecksShareARunningProbeAndOnlyA200IsOnline) {
+  TestServer server;
+  NetworkChecker checker(server.Serve("/ok", {}));
+  auto& caller = Scenes::Root().AddChild("Caller").Add<Component>();
+  std::vector<bool> answers;
+  const auto check = [&] {
+    caller.Start(checker.InternetConnectionCheck([&](bool online) { answers.push_back(online); }));
+  };
+
+  check();
+  check();
+  caller.StopRoutines();
+  ASSERT_TRUE(AwaitNetwork(*runtime, [&] { return !checker.isChecking(); }));
+  EXPECT_EQ(server.RequestCount("/ok"), 1);
+
+  checker.SetUrl(server.Serve("/empty", {.status = 204}));
+  check();
+  ASSERT_TRUE(AwaitNetwork(*runtime, [&] { return !checker.isChecking(); }));
+  EXPECT_THAT(answers, ElementsAre(true, true, false));
+}
+
+}  // namespace
+}  // namespace Orvane
