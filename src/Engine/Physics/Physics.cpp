@@ -63,7 +63,7 @@ std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float distance, Layer
   const Vec2 ray = Normalized(direction) * std::clamp(distance, 0.f, kLongestRay);
   std::optional<RayHit> nearest;
   for (Collider* collider : CollidersNear(origin, origin + ray, mask)) {
-    const auto fraction = Shape(collider->WorldOutline()).Raycast(origin, origin + ray);
+    const auto fraction = SolverShape(collider->WorldOutline()).Raycast(origin, origin + ray);
     if (!fraction) continue;
     const RayHit hit{&collider->Object(), collider, origin + ray * *fraction, glm::length(ray) * *fraction};
     if (!nearest || hit.distance < nearest->distance) nearest = hit;

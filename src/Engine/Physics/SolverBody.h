@@ -4,7 +4,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Physics/Body.h"
 #include "Engine/Physics/Interpolation.h"
-#include "Engine/Physics/Shape.h"
+#include "Engine/Physics/SolverShape.h"
 
 class SolverBody {
  public:

@@ -79,7 +79,7 @@ void SolverCollider::Follow(Vec2 travel) {
 void SolverCollider::Rebuild(const Recipe& recipe, const Transform& toFrame) {
   recipe_ = recipe;
   toFrame_ = toFrame;
-  shape_ = Shape(source_.OutlineIn(toFrame));
+  shape_ = SolverShape(source_.OutlineIn(toFrame));
   RemoveFixtures();
   if (!source_.IsTrigger()) AddFixtures();
 }

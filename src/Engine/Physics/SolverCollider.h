@@ -72,7 +72,7 @@ class SolverCollider : public Referable {
   Vec2 travel_{};
   b2Transform frame_{b2Vec2_zero, b2Rot(0)};
   b2AABB bounds_{b2Vec2_zero, b2Vec2_zero};
-  Shape shape_;
+  SolverShape shape_;
 
   int proxy_;
   b2Body* wall_ = nullptr;  // holds the fixtures of a solid collider that stands alone

@@ -12,17 +12,17 @@
 inline b2Vec2 ToSolver(Vec2 v) { return {v.x, v.y}; }
 inline Vec2 FromSolver(b2Vec2 v) { return {v.x, v.y}; }
 
-class Shape {
+class SolverShape {
  public:
-  Shape() = default;
-  explicit Shape(const Outline& outline);
+  SolverShape() = default;
+  explicit SolverShape(const Outline& outline);
 
   const std::vector<std::unique_ptr<b2Shape>>& Pieces() const { return pieces_; }
   b2AABB Bounds(const b2Transform& frame) const;
 
-  bool Overlaps(const b2Transform& frame, const Shape& other, const b2Transform& otherFrame) const;
+  bool Overlaps(const b2Transform& frame, const SolverShape& other, const b2Transform& otherFrame) const;
   // Whether this shape met the other on the straight way by which it came to `frame`.
-  bool Crossed(const b2Transform& frame, Vec2 travel, const Shape& other, const b2Transform& otherFrame) const;
+  bool Crossed(const b2Transform& frame, Vec2 travel, const SolverShape& other, const b2Transform& otherFrame) const;
 
   // The fraction of the way at which the shape is first met.
   std::optional<float> Raycast(Vec2 from, Vec2 to) const;
@@ -33,7 +33,7 @@ class Shape {
   void AddWallFace(const std::vector<b2Vec2>& points, bool closed);
 
   template <class Test>
-  bool AnyPair(const Shape& other, Test test) const;
+  bool AnyPair(const SolverShape& other, Test test) const;
 
   std::vector<std::unique_ptr<b2Shape>> pieces_;
 };

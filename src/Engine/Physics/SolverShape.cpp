@@ -1,4 +1,4 @@
-#include "Engine/Physics/Shape.h"
+#include "Engine/Physics/SolverShape.h"
 
 #include <box2d/b2_distance.h>
 #include <box2d/b2_time_of_impact.h>
@@ -34,7 +34,7 @@ b2Sweep SweepTo(const b2Transform& frame, Vec2 travel) {
 
 }  // namespace
 
-Shape::Shape(const Outline& outline) {
+SolverShape::SolverShape(const Outline& outline) {
   std::vector<b2Vec2> points = DistinctPoints(outline);
   if (outline.kind == Outline::Kind::Circle) {
     AddCircle(outline.points.front(), outline.radius);
@@ -49,7 +49,7 @@ Shape::Shape(const Outline& outline) {
   }
 }
 
-void Shape::AddCircle(Vec2 center, float radius) {
+void SolverShape::AddCircle(Vec2 center, float radius) {
   if (radius < b2_linearSlop) return;
   auto circle = std::make_unique<b2CircleShape>();
   circle->m_p = ToSolver(center);
@@ -58,7 +58,7 @@ void Shape::AddCircle(Vec2 center, float radius) {
 }
 
 // One with more corners than Box2D takes becomes a fan about its first.
-void Shape::AddPolygon(const std::vector<b2Vec2>& corners) {
+void SolverShape::AddPolygon(const std::vector<b2Vec2>& corners) {
   for (std::size_t first = 1; first + 1 < corners.size(); first += b2_maxPolygonVertices - 2) {
     const std::size_t end = std::min(first + b2_maxPolygonVertices - 1, corners.size());
     std::vector<b2Vec2> slice(corners.begin() + first, corners.begin() + end);
@@ -72,7 +72,7 @@ void Shape::AddPolygon(const std::vector<b2Vec2>& corners) {
 }
 
 // At an open end the neighbour is the edge itself, folded back, which makes the tip solid.
-void Shape::AddWallFace(const std::vector<b2Vec2>& points, bool closed) {
+void SolverShape::AddWallFace(const std::vector<b2Vec2>& points, bool closed) {
   const int count = std::ssize(points);
   if (count < 2) return;
   const auto at = [&](int i) {
@@ -86,7 +86,7 @@ void Shape::AddWallFace(const std::vector<b2Vec2>& points, bool closed) {
   }
 }
 
-b2AABB Shape::Bounds(const b2Transform& frame) const {
+b2AABB SolverShape::Bounds(const b2Transform& frame) const {
   b2AABB bounds{frame.p, frame.p};
   for (const auto& piece : pieces_) {
     b2AABB box;
@@ -97,19 +97,20 @@ b2AABB Shape::Bounds(const b2Transform& frame) const {
 }
 
 template <class Test>
-bool Shape::AnyPair(const Shape& other, Test test) const {
+bool SolverShape::AnyPair(const SolverShape& other, Test test) const {
   return std::ranges::any_of(pieces_, [&](const auto& mine) {
     return std::ranges::any_of(other.pieces_, [&](const auto& theirs) { return test(mine.get(), theirs.get()); });
   });
 }
 
-bool Shape::Overlaps(const b2Transform& frame, const Shape& other, const b2Transform& otherFrame) const {
+bool SolverShape::Overlaps(const b2Transform& frame, const SolverShape& other, const b2Transform& otherFrame) const {
   return AnyPair(other, [&](const b2Shape* mine, const b2Shape* theirs) {
     return b2TestOverlap(mine, 0, theirs, 0, frame, otherFrame);
   });
 }
 
-bool Shape::Crossed(const b2Transform& frame, Vec2 travel, const Shape& other, const b2Transform& otherFrame) const {
+bool SolverShape::Crossed(const b2Transform& frame, Vec2 travel, const SolverShape& other,
+                          const b2Transform& otherFrame) const {
   b2TOIInput input{.sweepA = SweepTo(frame, travel), .sweepB = SweepTo(otherFrame, {}), .tMax = 1};
   return AnyPair(other, [&](const b2Shape* mine, const b2Shape* theirs) {
     input.proxyA.Set(mine, 0);
@@ -120,7 +121,7 @@ bool Shape::Crossed(const b2Transform& frame, Vec2 travel, const Shape& other, c
   });
 }
 
-std::optional<float> Shape::Raycast(Vec2 from, Vec2 to) const {
+std::optional<float> SolverShape::Raycast(Vec2 from, Vec2 to) const {
   const b2Transform identity(b2Vec2_zero, b2Rot(0));
   std::optional<float> nearest;
   for (const auto& piece : pieces_) {
