@@ -2,11 +2,27 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <dlfcn.h>
+
+#include <cstdlib>
 
 namespace {
 
 // Several games' worth. Beyond it the effects that are not sounding are dropped, to be decoded again when asked for.
 constexpr std::size_t kEffectBytes = 4 << 20;
+
+// With no sound card the libraries print a page of complaints, where our one warning is enough. The environment is
+// changed before main, while there is no other thread to be reading it.
+[[maybe_unused]] const int quietOpenAl = setenv("ALSOFT_LOGLEVEL", "0", /*replace=*/0);
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa() {
+  using Handler = decltype(&IgnoreAlsaError);
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+  const auto setHandler = alsa ? reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")) : nullptr;
+  if (setHandler) setHandler(IgnoreAlsaError);
+}
 
 }  // namespace
 
@@ -32,6 +48,7 @@ SoundDevice::SoundDevice(std::unique_ptr<Handles> handles) : handles_(std::move(
 SoundDevice::~SoundDevice() = default;
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenSoundCard() {
+  QuietAlsa();
   const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
   auto handles = std::make_unique<Handles>(alcOpenDevice(nullptr), attributes);
   if (!handles->context) return nullptr;
