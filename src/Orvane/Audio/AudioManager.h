@@ -72,6 +72,9 @@ class AudioManager : public Singleton<AudioManager> {
   bool IsChannelOn(AudioChannelType type) const;
   void ToggleChannel(AudioChannelType type);
 
+  // Takes over the stored switches, once: on the first frame, or sooner for whoever must show them.
+  void LoadSwitches();
+
   void SetChannelVolume(int channelIdx, float volumeDecibels);
 
   // The stored switches, which need no manager. One that was never stored is on.
@@ -86,12 +89,13 @@ class AudioManager : public Singleton<AudioManager> {
 
  private:
   void OnCreate() override;
-  void OnFirstFrame() override;
+  void OnFirstFrame() override { LoadSwitches(); }
   void OnAppFocus(bool hasFocus) override;
 
   void ApplySwitch(AudioChannelType type, bool v, bool save);
   void StartActiveMusic();
 
+  bool _switchesLoaded = false;
   bool _audioEnabled = true;
   bool _sfxEnabled = true;
   bool _musicEnabled = true;

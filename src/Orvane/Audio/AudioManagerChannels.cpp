@@ -11,7 +11,8 @@ float Decibels(bool on) { return on ? AudioManager::NORMAL_VOLUME_DB : AudioMana
 
 }  // namespace
 
-void AudioManager::OnFirstFrame() {
+void AudioManager::LoadSwitches() {
+  if (std::exchange(_switchesLoaded, true)) return;
   SetSFX(IsSfxEnabled(), true);
   SetMusic(IsMusicEnabled(), true);
   SetAudio(IsAudioEnabled(), true);

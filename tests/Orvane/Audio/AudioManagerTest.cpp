@@ -3,6 +3,9 @@
 #include "Engine/Storage/Preferences.h"
 #include "Orvane/Audio/AudioManagerTemplate.h"
 #include "Orvane/Audio/MuteAudioSource.h"
+#include "Orvane/Audio/OnClickAudioClip.h"
+#include "Orvane/Audio/OnClickSound.h"
+#include "Orvane/Audio/ToggleAudioChannelButton.h"
 #include "Support/SoundTest.h"
 
 namespace Orvane {
@@ -157,6 +160,30 @@ TEST_F(AudioManagerTest, ABoundSourceIsMutedWhileItsChannelIsOff) {
   audio.ToggleMusic();
   audio.ToggleSFX();
   EXPECT_FALSE(radio.Get<AudioSource>()->mute);
+}
+
+TEST_F(AudioManagerTest, AToggleButtonClicksSwitchesAndShowsTheStoredStateAtTheNextLaunch) {
+  std::string shown;
+  const auto buildToggle = [&](GameObject& object) {
+    auto& toggle = object.Add<ToggleAudioChannelButton>();
+    toggle._button = object.Add<Button>();
+    toggle._channelType = AudioChannelType::music;
+    toggle.toggleON.Add(toggle, [&] { shown += "on "; });
+    toggle.toggleOFF.Add(toggle, [&] { shown += "off "; });
+    object.Add<OnClickSound>().audioName = "plain";
+    object.Add<OnClickAudioClip>().clip = kEffect;
+  };
+  Launch();
+  GameObject& button = Build(buildToggle);
+  RunFrames();
+  button.Get<Button>()->onClick.Raise();
+  EXPECT_EQ(played.size(), 2u);
+
+  // The button is made first, as in a scene whose bootstrapper makes the manager.
+  Relaunch();
+  Build(buildToggle);
+  Launch();
+  EXPECT_EQ(shown, "on off off ");
 }
 
 }  // namespace
