@@ -40,7 +40,8 @@ void AddItemsOf(const Camera* camera, const std::vector<Found>& all, std::vector
     const Surroundings& around = found.surroundings;
     const Rect clip = around.clip ? view.viewport.Intersection(toScreen.Bounds(*around.clip)) : view.viewport;
     items.push_back({found.visual, camera, around.sortingOrder, around.opacity,
-                     toScreen * found.visual->Object().ToWorld(), clip, around.restScale * view.pixelsPerUnit});
+                     toScreen * found.visual->Object().ToWorld(), clip, around.restScale * view.pixelsPerUnit,
+                     around.takesFingers});
   }
 }
 

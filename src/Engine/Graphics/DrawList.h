@@ -15,6 +15,7 @@ struct DrawItem {
 
   // Reference pixels to a local unit with no pose applied. Art is rasterised for this, so animation makes no more.
   float restScale;
+  bool takesFingers;
 
   Rect ScreenRect() const { return toScreen.Bounds(visual->Object().LocalRect()); }
   bool Contains(Vec2 screenPoint) const;

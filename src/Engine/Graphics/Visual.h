@@ -17,6 +17,7 @@ struct Surroundings {
   float opacity = 1;
   float restScale = 1;  // world units to a local one, with no pose applied
   bool onCanvas = false;
+  bool takesFingers = true;
   const Camera* canvasCamera = nullptr;
   std::optional<Rect> clip;  // in the world
 };

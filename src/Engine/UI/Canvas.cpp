@@ -7,6 +7,7 @@ void Canvas::SetCamera(Camera* camera) {
 
 void Canvas::Shape(Surroundings& surroundings) const {
   surroundings.onCanvas = true;
+  surroundings.takesFingers = takesFingers;
   surroundings.canvasCamera = WorldCamera();
 }
 

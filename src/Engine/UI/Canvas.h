@@ -7,6 +7,9 @@
 // Only its own camera draws a canvas. Its object must have no parent that moves, turns or scales.
 class Canvas : public Visual {
  public:
+  // Without this, fingers pass through all that is on it.
+  bool takesFingers = true;
+
   // With no camera, or once that is destroyed, it uses the main one.
   Camera* WorldCamera() const { return camera_ ? camera_.Get() : Camera::Main(); }
   void SetCamera(Camera* camera);

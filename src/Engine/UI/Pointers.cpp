@@ -69,7 +69,7 @@ PointerTarget* TargetAt(Vec2 screenPoint) {
   const std::vector<DrawItem> items = BuildDrawList();
   for (auto item = items.rbegin(); item != items.rend(); ++item) {
     auto* target = dynamic_cast<PointerTarget*>(item->visual);
-    if (target && item->Contains(screenPoint)) return target;
+    if (target && item->takesFingers && item->Contains(screenPoint)) return target;
   }
   return nullptr;
 }
