@@ -1,6 +1,8 @@
 #include "Engine/Graphics/Label.h"
 
+#include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/Painter.h"
+#include "Engine/Graphics/Typeface.h"
 
 void Label::SetText(std::string text) {
   if (text == text_) return;
@@ -8,22 +10,50 @@ void Label::SetText(std::string text) {
   cached_.reset();
 }
 
-const TextLayout& Label::Layout() const {
-  const Rect box = Object().LocalRect();
-  if (!cached_ || cached_->box != box || cached_->size != style.size || cached_->align != style.align) {
-    cached_ = Cached{box, style.size, style.align, LayOutText(DecodeUtf8(text_), style.size, box, style.align)};
+const Label::Cached& Label::Prepared() const {
+  const Terms terms{Object().LocalRect(), style.size, style.align, style.fit, style.rich};
+  if (!cached_ || cached_->terms != terms) {
+    cached_ = Cached{terms, style.rich ? RichText::Parse(text_) : RichText{DecodeUtf8(text_)}};
+    cached_->layout = LayOutText(cached_->content.text, style.size, terms.box, style.align, style.fit);
   }
-  return cached_->layout;
+  return *cached_;
+}
+
+int Label::LinkAt(Vec2 screenPoint) const {
+  for (const DrawItem& item : BuildDrawList()) {
+    if (item.visual == this && item.Contains(screenPoint))
+      return LinkAtLocal(item.toScreen.Inverse().Point(screenPoint));
+  }
+  return RichText::kNoLink;
+}
+
+// A letter counts with the whole height of its line.
+int Label::LinkAtLocal(Vec2 point) const {
+  constexpr float kBelowBaseline = (Typeface::kLineHeight - Typeface::kCapHeight) / 2;
+  const Cached& text = Prepared();
+  for (const auto& letter : text.layout.letters) {
+    const Rect cell{{0, -kBelowBaseline}, {Typeface::Advance(letter.character), Typeface::kCapHeight + kBelowBaseline}};
+    if (cell.Contains((point - letter.pen) / text.layout.size)) return text.content.MarkAt(letter.index).link;
+  }
+  return RichText::kNoLink;
+}
+
+Color Label::ColorOf(const RichText::Mark& mark) const {
+  if (mark.link != RichText::kNoLink && mark.link == highlightedLink) return highlightColor;
+  return mark.color.value_or(style.color);
 }
 
 void Label::Draw(Painter& painter) const {
-  const TextLayout& layout = Layout();
-  const auto drawAll = [&](float drop, float spread, const Color& color) {
-    for (const auto& letter : layout.letters) {
-      painter.DrawGlyph(letter.character, letter.pen - Vec2(0, drop * layout.size), layout.size, spread, color);
+  const Cached& text = Prepared();
+  const float size = text.layout.size;
+  const auto drawOutline = [&](float drop) {
+    for (const auto& letter : text.layout.letters) {
+      painter.DrawGlyph(letter.character, letter.pen - Vec2(0, drop * size), size, style.outline, style.outlineColor);
     }
   };
-  if (style.lip > 0) drawAll(style.lip, style.outline, style.outlineColor);
-  if (style.outline > 0) drawAll(0, style.outline, style.outlineColor);
-  drawAll(0, 0, style.color);
+  if (style.lip > 0) drawOutline(style.lip);
+  if (style.outline > 0) drawOutline(0);
+  for (const auto& letter : text.layout.letters) {
+    painter.DrawGlyph(letter.character, letter.pen, size, 0, ColorOf(text.content.MarkAt(letter.index)));
+  }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Engine/Core/Color.h"
+#include "Engine/Graphics/RichText.h"
 #include "Engine/Graphics/TextLayout.h"
 #include "Engine/Graphics/Visual.h"
 
@@ -14,6 +15,9 @@ struct TextStyle {
   float outline = 0;
   float lip = 0;
   Color outlineColor = Color::Hex(0x000000);
+
+  TextFit fit = TextFit::Shrink;
+  bool rich = false;  // obey the tags of RichText
 };
 
 class Label : public Visual {
@@ -26,17 +30,38 @@ class Label : public Visual {
   void SetText(std::string text);
 
   // Worked out when first needed, so a label that is never drawn costs nothing.
-  const TextLayout& Layout() const;
+  const TextLayout& Layout() const { return Prepared().layout; }
+
+  // The number of the link at that point of the screen, or RichText::kNoLink.
+  int LinkAt(Vec2 screenPoint) const;
+  const std::string& LinkId(int link) const { return Prepared().content.linkIds.at(link); }
+
+  // One link may be drawn in another colour.
+  int highlightedLink = RichText::kNoLink;
+  Color highlightColor = kWhite;
 
   void Draw(Painter& painter) const override;
 
  private:
-  struct Cached {
+  // All but the text that a layout depends on.
+  struct Terms {
     Rect box;
     float size;
     TextAlign align;
+    TextFit fit;
+    bool rich;
+
+    bool operator==(const Terms&) const = default;
+  };
+  struct Cached {
+    Terms terms;
+    RichText content;
     TextLayout layout;
   };
+
+  const Cached& Prepared() const;
+  Color ColorOf(const RichText::Mark& mark) const;
+  int LinkAtLocal(Vec2 point) const;
 
   std::string text_;
   mutable std::optional<Cached> cached_;

@@ -42,6 +42,20 @@ std::vector<Line> Break(const std::u32string& text, const std::vector<float>& st
   return lines;
 }
 
+std::vector<Line> SplitLongWords(const std::vector<Line>& lines, const std::vector<float>& starts, float width) {
+  std::vector<Line> pieces;
+  for (const Line& line : lines) {
+    std::size_t begin = line.begin;
+    for (std::size_t i = begin + 1; i < line.end; ++i) {
+      if (starts[i + 1] - starts[begin] <= width) continue;
+      pieces.push_back({begin, i, starts[i] - starts[begin]});
+      begin = i;
+    }
+    pieces.push_back({begin, line.end, starts[line.end] - starts[begin]});
+  }
+  return pieces;
+}
+
 Vec2 Extent(const std::vector<Line>& lines) {
   return {std::ranges::max(lines, {}, &Line::width).width, (lines.size() - 1) * Typeface::kLineHeight + 1};
 }
@@ -71,17 +85,20 @@ std::u32string DecodeUtf8(std::string_view text) {
   return decoded;
 }
 
-TextLayout LayOutText(const std::u32string& text, float size, const Rect& box, TextAlign align) {
+TextLayout LayOutText(const std::u32string& text, float size, const Rect& box, TextAlign align, TextFit fit) {
   const auto limit = [](float side) { return side > 0 ? side : std::numeric_limits<float>::infinity(); };
   const Vec2 room{limit(box.Size().x), limit(box.Size().y)};
   const std::vector<float> starts = Measure(text);
 
   TextLayout layout{size};
   std::vector<Line> lines = Break(text, starts, room.x / size);
-  while (glm::any(glm::greaterThan(Extent(lines) * layout.size, room)) && layout.size > size * kSmallestShare) {
+  if (fit == TextFit::Wrap) lines = SplitLongWords(lines, starts, room.x / size);
+  while (fit == TextFit::Shrink && glm::any(glm::greaterThan(Extent(lines) * layout.size, room)) &&
+         layout.size > size * kSmallestShare) {
     layout.size *= kShrinkStep;
     lines = Break(text, starts, room.x / layout.size);
   }
+  layout.height = Extent(lines).y * layout.size;
 
   const Vec2 alignment = AlignmentOf(align);
   const Vec2 origin = box.PointAt(alignment);

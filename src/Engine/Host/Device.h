@@ -8,7 +8,7 @@
 
 enum class Platform { Android, IPhone, WebGL, Linux };
 
-// Scripts read these. The window keeps the changing ones up to date, and a test may set any of them.
+// Scripts read these. The main loop passes on the system's warnings, and a test may set any of them.
 struct Device {
   static Device& Current();
 
@@ -16,11 +16,10 @@ struct Device {
   int memoryMegabytes = InstalledMegabytes();
   std::string model = ProductName();
   std::string country = LocaleCountry();  // "ES" for the locale es_ES.UTF-8; empty if the locale names none
-  int refreshRate = 60;
-  glm::vec3 acceleration{};  // in g; zero without a sensor
+  glm::vec3 acceleration{};               // in g; the desktop window reads no sensor and leaves it at zero
   Event<> onLowMemory;
 
-  // Set by scripts, and obeyed by the window.
+  // Set by scripts, and obeyed by the main loop.
   bool keepScreenAwake = false;
 
  private:

@@ -7,6 +7,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/Screen.h"
+#include "Engine/Host/Device.h"
 #include "Engine/Host/Runtime.h"
 #include "Engine/Host/Window.h"
 #include "Engine/Input/Input.h"
@@ -45,6 +46,8 @@ void FeedFinger(const SDL_TouchFingerEvent& event) {
   if (event.type == SDL_FINGERUP) InputFeed::FingerUp(event.fingerId);
 }
 
+void KeepScreenAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+
 class Loop {
  public:
   Loop(Runtime& runtime, Window& window) : runtime_(runtime), window_(window) {}
@@ -53,6 +56,7 @@ class Loop {
     while (!Application::QuitRequested()) {
       SDL_Event event;
       while (SDL_PollEvent(&event)) Handle(event);
+      KeepScreenAwake(Device::Current().keepScreenAwake && !runtime_.InBackground());
       runtime_.InBackground() ? SleepUntilEvent() : RunFrame();
     }
   }
@@ -80,6 +84,7 @@ class Loop {
   void Handle(const SDL_Event& event) {
     switch (event.type) {
       case SDL_QUIT: return Application::Quit();
+      case SDL_APP_LOWMEMORY: return Device::Current().onLowMemory.Raise();
       case SDL_WINDOWEVENT: return Handle(event.window);
       case SDL_KEYDOWN:
       case SDL_KEYUP: return FeedKey(event.key);

@@ -7,7 +7,7 @@ namespace Orvane {
 
 class ActivateOnBuildTarget : public Component {
  public:
-  bool android = false;  // the Linux build is the Android app in a window, and follows this too
+  bool android = false;  // the Linux build follows this one too
   bool iOS = false;
   bool webGL = false;
 
