@@ -1,0 +1,17 @@
+#include "_Game/Scripts/GameManager/GamesInfo.h"
+
+namespace {
+
+GamesInfo ListGames() {
+  GamesInfo catalogue;
+  auto& games = catalogue.gamesInfo;
+  std::ranges::sort(games, {}, &GameInfo::game);
+  return catalogue;
+}
+
+}  // namespace
+
+const GamesInfo& Catalogue() {
+  static const GamesInfo catalogue = ListGames();
+  return catalogue;
+}
