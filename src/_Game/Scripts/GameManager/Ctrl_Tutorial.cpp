@@ -5,10 +5,6 @@
 #include "Orvane/Localization/Localization.h"
 #include "_Game/Scripts/GameManager/GameManager.h"
 
-namespace {
-constexpr float kCloseSeconds = 0.5f;
-}
-
 Ctrl_Tutorial::TutorialJuego Ctrl_Tutorial::ObtTutorial() const {
   const GameInfo& game = Manager().currentGame();
   return {game.gameNameTextCode, {{game.gameTutorialTextCode}}};

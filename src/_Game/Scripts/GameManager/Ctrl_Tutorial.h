@@ -11,6 +11,8 @@ class Label;
 
 class Ctrl_Tutorial : public Component {
  public:
+  static constexpr float kCloseSeconds = 0.5f;
+
   // A lesson, and a game's tutorial. Both hold text codes: of the explanation, and of the game's name.
   struct LeccionTutorial {
     std::string explicacion;

@@ -17,6 +17,7 @@ inline constexpr Color kSky = Color::Hex(0x57C7F2);
 inline constexpr Color kViolet = Color::Hex(0xB58CF0);
 inline constexpr Color kRed = Color::Hex(0xF0445C);
 inline constexpr Color kCream = Color::Hex(0xFFF6DD);
+inline constexpr Color kSand = Color::Hex(0xE3B873);  // the side of a cream plate
 
 inline constexpr CharacterColors kRook{Color::Hex(0x1E9BEA), Color::Hex(0x1963B0), Color::Hex(0xDBFCFF)};
 inline constexpr CharacterColors kFenn{Color::Hex(0xFF8A24), Color::Hex(0xDF4C04), kCream};

@@ -54,7 +54,7 @@ Button& AddButton(GameObject& parent, std::string name, const Place& place, cons
   const float lip = std::clamp(side * 0.11f, 14.f, 24.f);
 
   const Place body{.at = {0, -lip / 2}, .size = {0, -lip}, .anchor = Anchors::kFill};
-  AddPlate(object, body, Palette::Shade(look.color), radius);
+  AddPlate(object, body, look.side.value_or(Palette::Shade(look.color)), radius);
   GameObject& face = object.AddChild("Face", {.at = -body.at, .size = body.size, .anchor = Anchors::kFill});
   AddShine(AddPlate(face, kFillParent, look.color, radius).Object(), radius);
   AddCaption(face, look);

@@ -19,8 +19,9 @@ Image& AddPlate(GameObject& parent, const Place& place, Color color, float radiu
 struct ButtonLook {
   Color color = Palette::kGold;
   Sprite icon;
-  std::string textCode;  // beside the icon
-  float radius = 0;      // 0 suits it to the size
+  std::string textCode;       // beside the icon
+  float radius = 0;           // 0 suits it to the size
+  std::optional<Color> side;  // unset, a shade of the colour
 };
 
 // A chunky button whose face sinks under the finger. `place` must give its size. Anything more goes on its `face`.
