@@ -16,11 +16,15 @@ struct Device {
   int memoryMegabytes = InstalledMegabytes();
   std::string model = ProductName();
   std::string country = LocaleCountry();  // "ES" for the locale es_ES.UTF-8; empty if the locale names none
+  float dpi = 420;                        // reference pixels to the inch; a window stands for a phone
   glm::vec3 acceleration{};               // in g; the desktop window reads no sensor and leaves it at zero
   Event<> onLowMemory;
 
   // Set by scripts, and obeyed by the main loop.
   bool keepScreenAwake = false;
+
+  // Reference pixels to a density-independent point, of which an inch has 160.
+  float PixelsPerPoint() const { return dpi / 160; }
 
  private:
   static int InstalledMegabytes();

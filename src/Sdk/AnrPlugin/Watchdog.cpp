@@ -1,0 +1,42 @@
+#include "Sdk/AnrPlugin/Watchdog.h"
+
+#include <condition_variable>
+#include <mutex>
+
+namespace Sdk {
+
+void Watchdog::OnFrame() {
+  alive_ = true;
+  if (stalled_.exchange(false)) onStall.Raise();
+}
+
+void Watchdog::OnAppPause(bool paused) {
+  alive_ = true;
+  asleep_ = paused;
+}
+
+void Watchdog::StallUntilNoticed() {
+  if (!asleep_) stalled_.wait(false);
+}
+
+// It adds up its own naps rather than read a clock, so a process that was stopped as a whole has not stalled.
+void Watchdog::Watch(std::stop_token stop) {
+  constexpr std::chrono::milliseconds kNap{100};
+  std::mutex mutex;
+  std::unique_lock lock(mutex);
+  std::condition_variable_any alarm;
+
+  std::chrono::milliseconds silence{};
+  bool reported = false;
+  while (!alarm.wait_for(lock, stop, kNap, [&] { return stop.stop_requested(); })) {
+    if (asleep_ || alive_.exchange(false)) {
+      silence = {};
+      reported = false;
+    } else if ((silence += kNap) >= limit.load() && !std::exchange(reported, true)) {
+      stalled_ = true;
+      stalled_.notify_one();
+    }
+  }
+}
+
+}  // namespace Sdk

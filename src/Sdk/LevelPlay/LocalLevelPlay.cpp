@@ -1,0 +1,35 @@
+#include "Sdk/LevelPlay/LocalLevelPlay.h"
+
+#include <fmt/format.h>
+
+#include "Sdk/LevelPlay/LocalLevelPlayAd.h"
+
+namespace Sdk {
+
+void LocalLevelPlay::Init(const std::string&) {
+  kInit.Run(*this, [this](bool succeeded) { succeeded ? onInitSuccess.Raise() : onInitFailed.Raise("No connection"); });
+}
+
+std::unique_ptr<LevelPlay::Ad> LocalLevelPlay::CreateBanner(const std::string& adUnitId, const BannerConfig& config) {
+  return std::make_unique<LocalLevelPlayAd>(*this, LocalLevelPlayAd::Kind::Banner, adUnitId, config);
+}
+
+std::unique_ptr<LevelPlay::Ad> LocalLevelPlay::CreateInterstitial(const std::string& adUnitId) {
+  return std::make_unique<LocalLevelPlayAd>(*this, LocalLevelPlayAd::Kind::Interstitial, adUnitId);
+}
+
+std::unique_ptr<LevelPlay::Ad> LocalLevelPlay::CreateRewarded(const std::string& adUnitId) {
+  return std::make_unique<LocalLevelPlayAd>(*this, LocalLevelPlayAd::Kind::Rewarded, adUnitId);
+}
+
+void LocalLevelPlay::ReportImpression(const std::string& adUnitId, const std::string& adFormat, double dollars) {
+  onImpressionDataReady.Raise({.revenue = dollars,
+                               .precision = "BID",
+                               .adNetwork = "LocalLevelPlay",
+                               .instanceId = adUnitId,
+                               .instanceName = "Test ad",
+                               .auctionId = fmt::format("test-auction-{}", ++auctions_),
+                               .adFormat = adFormat});
+}
+
+}  // namespace Sdk

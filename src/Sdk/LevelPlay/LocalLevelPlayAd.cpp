@@ -1,0 +1,47 @@
+#include "Sdk/LevelPlay/LocalLevelPlayAd.h"
+
+#include "Sdk/Overlay/TestAds.h"
+
+namespace Sdk {
+
+void LocalLevelPlayAd::LoadAd() {
+  LocalLevelPlay::kLoad.Run(*this, [this](bool succeeded) {
+    ready_ = succeeded;
+    if (!succeeded) return onLoadFailed.Raise({.error = "No fill"});
+    if (kind_ == Kind::Banner && banner_.displayOnLoad) ShowBanner();
+    onLoaded.Raise({adUnitId_});
+  });
+}
+
+void LocalLevelPlayAd::ShowBanner() {
+  if (!ready_ || overlay_.IsOpen()) return;
+  TestAds::OpenBanner(overlay_, "LevelPlay banner", banner_.size, banner_.position == LevelPlay::BannerPosition::Top);
+  if (std::exchange(bannerPaid_, true)) return;
+
+  LocalLevelPlay::kShow.Run(*this, [this](bool succeeded) {
+    if (succeeded) sdk_.ReportImpression(adUnitId_, FormatName(), TestAds::kBannerPrice);
+  });
+}
+
+void LocalLevelPlayAd::ShowFullScreen() {
+  const bool wasReady = std::exchange(ready_, false);
+  LocalLevelPlay::kShow.Run(*this, [this, wasReady](bool succeeded) {
+    if (!succeeded || !wasReady) return onDisplayFailed.Raise({adUnitId_, "The ad could not be displayed"});
+
+    TestAds::OpenFullScreen(overlay_, "LevelPlay " + FormatName(), [this] { ReportClose(); });
+    sdk_.ReportImpression(adUnitId_, FormatName(), TestAds::kFullScreenPrice);
+    onDisplayed.Raise({adUnitId_});
+  });
+}
+
+void LocalLevelPlayAd::ReportClose() {
+  const Ref<LocalLevelPlayAd> alive = this;
+  if (kind_ == Kind::Rewarded) onRewarded.Raise({adUnitId_}, {"coins", 10});
+  if (alive) onClosed.Raise({adUnitId_});
+}
+
+std::string LocalLevelPlayAd::FormatName() const {
+  return std::array{"banner", "interstitial", "rewarded"}.at(static_cast<int>(kind_));
+}
+
+}  // namespace Sdk
