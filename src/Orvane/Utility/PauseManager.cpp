@@ -13,6 +13,7 @@ namespace {
 
 struct State {
   int _suspendCount = 0;
+  int _holdCount = 0;
   float _prevTimeScale = 1;
   bool _prevAudioPaused = false;
   bool _eventSystemWasEnabled = true;
@@ -54,11 +55,8 @@ void Suspend() {
   auto& state = PerRun<State>();
   if (++state._suspendCount > 1) return;
 
-  state._prevTimeScale = Time::Scale();
-  state._prevAudioPaused = Audio::Paused();
+  HoldTimeAndSound();
   state._eventSystemWasEnabled = Pointers::Enabled();
-  Time::SetScale(0);
-  Audio::SetPaused(true);
   Pointers::SetEnabled(false);
   StopAnimation(state);
   LogState("Suspend");
@@ -70,9 +68,26 @@ void Resume() {
 
   Pointers::SetEnabled(state._eventSystemWasEnabled);
   RestartAnimation(state);
+  ReleaseTimeAndSound();
+  LogState("Resume");
+}
+
+void HoldTimeAndSound() {
+  auto& state = PerRun<State>();
+  if (++state._holdCount > 1) return;
+
+  state._prevTimeScale = Time::Scale();
+  state._prevAudioPaused = Audio::Paused();
+  Time::SetScale(0);
+  Audio::SetPaused(true);
+}
+
+void ReleaseTimeAndSound() {
+  auto& state = PerRun<State>();
+  if (state._holdCount == 0 || --state._holdCount > 0) return;
+
   Audio::SetPaused(state._prevAudioPaused);
   Time::SetScale(state._prevTimeScale);
-  LogState("Resume");
 }
 
 }  // namespace Orvane::PauseManager

@@ -10,4 +10,9 @@ void Resume();
 
 bool IsSuspended();
 
+// Stops game time and sound alone. Holds and suspensions may overlap in any order: the first saves the time scale and
+// the sound's pause, and the last restores them.
+void HoldTimeAndSound();
+void ReleaseTimeAndSound();
+
 }  // namespace Orvane::PauseManager
