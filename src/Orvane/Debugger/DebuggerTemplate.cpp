@@ -8,7 +8,6 @@
 namespace Orvane {
 namespace {
 
-constexpr int kConsoleOrder = 100000;
 constexpr float kMargin = 20, kTabHeight = 110;
 constexpr Color kInk = Color::Hex(0x1B1830), kGrey = Color::Hex(0xB9B6CC);
 
@@ -20,15 +19,6 @@ struct Tab {
 constexpr std::array kTabs{Tab{Debugger::kLog, "Log", Color::Hex(0xF2F0FA)},
                            Tab{Debugger::kWarning, "Warnings", Color::Hex(0xFFD45E)},
                            Tab{Debugger::kError, "Errors", Color::Hex(0xFF8C82)}};
-
-// It answers even while the app is suspended, when the log matters most.
-Button& AddKey(GameObject& parent, const std::string& text, const Place& place, Color color) {
-  auto& button = parent.AddChild("Console" + text, place).Add<Button>();
-  button.alwaysLive = true;
-  button.face = AddFill(button.Object(), color).Object();
-  AddLabel(*button.face, text, {.size = {-kMargin, 0}, .anchor = Anchors::kFill}, {.size = 38, .color = kInk});
-  return button;
-}
 
 // The row along the bottom holds the tabs, and then the key that clears.
 Place KeyPlace(std::size_t column) {
@@ -57,21 +47,29 @@ void BuildConsole(GameObject& canvas, Debugger& debugger) {
     const Tab& tab = kTabs[i];
     const TextStyle style{.size = 28, .color = tab.color, .align = TextAlign::TopLeft, .fit = TextFit::Wrap};
     debugger.texts[tab.type] = AddLabel(view.Content(), {}, {.anchor = Anchors::kTopEdge}, style);
-    debugger.buttons[tab.type] = AddKey(sheet, tab.name, KeyPlace(i), tab.color);
+    debugger.buttons[tab.type] = AddConsoleKey(sheet, tab.name, KeyPlace(i), tab.color);
   }
-  debugger.clearButton = AddKey(sheet, "Clear", KeyPlace(kTabs.size()), kGrey);
+  debugger.clearButton = AddConsoleKey(sheet, "Clear", KeyPlace(kTabs.size()), kGrey);
 }
 
 void BuildCorner(GameObject& canvas, Debugger& debugger) {
   constexpr Vec2 kSize{170, 64};
   const auto inCorner = [&](Anchor corner) { return Place{.size = kSize, .anchor = corner, .pivot = corner.min}; };
-  debugger.toggleButton = AddKey(canvas, "Debug", inCorner(Anchors::kTopLeft), kGrey.WithAlpha(0.85f));
+  debugger.toggleButton = AddConsoleKey(canvas, "Debug", inCorner(Anchors::kTopLeft), kGrey.WithAlpha(0.85f));
 
   GameObject& counter = AddFill(canvas, kInk.WithAlpha(0.7f), inCorner(Anchors::kTopRight)).Object();
   counter.Add<FPS>()._fps = counter.AddChild("FPS", kFillParent).Add<Label>("", TextStyle{.size = 38});
 }
 
 }  // namespace
+
+Button& AddConsoleKey(GameObject& parent, const std::string& text, const Place& place, Color color) {
+  auto& button = parent.AddChild("Console" + text, place).Add<Button>();
+  button.alwaysLive = true;
+  button.face = AddFill(button.Object(), color).Object();
+  AddLabel(*button.face, text, {.size = {-kMargin, 0}, .anchor = Anchors::kFill}, {.size = 38, .color = kInk});
+  return button;
+}
 
 Debugger& AddDebugger(GameObject& object) {
   auto& debugger = object.Add<Debugger>();

@@ -1,0 +1,39 @@
+#include "Orvane/Ads/Core/SystemControlORV.h"
+
+#include <limits>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Storage/Preferences.h"
+#include "Sdk/AnrPlugin/AnrPlugin.h"
+#include "Sdk/Providers.h"
+
+namespace Orvane {
+
+void SystemControlORV::OnCreate() {
+  RegisterInstance();
+  m_anrCount = Preferences::GetInt(PP_ANR_AMOUNT);
+
+  auto& plugin = Sdk::Get<Sdk::AnrPlugin>();
+  plugin.onAnrDetected.Add(*this, &SystemControlORV::ANRDetected);
+  plugin.onDebug.Add(*this, &SystemControlORV::DebugFromJava);
+  plugin.Start();
+}
+
+void SystemControlORV::ANRDetected(const std::string& info) {
+  Log::Warning("[ANR tracker]: {}", info);
+  if (m_anrCount < std::numeric_limits<int>::max()) ++m_anrCount;
+  Preferences::SetInt(PP_ANR_AMOUNT, m_anrCount);
+  Preferences::Save();
+  OnANRDetected.Raise(m_anrCount);
+}
+
+void SystemControlORV::DebugFromJava(const std::string& text) { Log::Warning("[FROM JAVA]: {}", text); }
+
+void SystemControlORV::InitSystemControlORV(Button& button) {
+  button.interactable = false;
+  Sdk::Get<Sdk::AnrPlugin>().Start();
+}
+
+void SystemControlORV::CreateANR() { Sdk::Get<Sdk::AnrPlugin>().ForceAnr(); }
+
+}  // namespace Orvane

@@ -1,0 +1,46 @@
+#include "Orvane/Ads/Core/AdsDebugger.h"
+#include "Orvane/Ads/Core/AppOpenAdLoading.h"
+#include "Orvane/Ads/Core/ButtonAdFormat.h"
+#include "Support/AdNetworksTest.h"
+
+using namespace Orvane;
+
+TEST_F(AdNetworksTest, TheAdLogStampsAndColoursEachLineWhileItIsShown) {
+  Launch();
+  ads->m_enableDebugger = true;
+  Settle();
+  const Label& lines = *Scenes::FindAll<AdsDebugger>().at(0)->m_debugTexts;
+  runtime->RunFrame(3725);
+  ads->Log("seen", AdFormat::BANNER);
+  ads->HideDebugger();
+  ads->Log("unseen", AdFormat::BANNER);
+  EXPECT_THAT(lines.Text(), testing::EndsWith("<color=white>[.01:02:05] </color><color=#00FFFF>seen</color>\n"));
+}
+
+TEST_F(AdNetworksTest, AFormatsButtonAnswersOnlyWhileAnAdIsLoaded) {
+  Launch();
+  ads->m_autoRequestAdFormats = {};
+  const Button& button = *Build([](GameObject& object) {
+                            object.Add<Button>();
+                            object.Add<ButtonAdFormat>(AdFormat::REWARDED);
+                          }).Get<Button>();
+  EXPECT_FALSE(button.interactable);
+  Settle();
+  EXPECT_TRUE(button.interactable);
+  ads->ShowRewarded();
+  Settle();
+  EXPECT_FALSE(button.interactable);
+}
+
+TEST_F(AdNetworksTest, TheAppOpenOverlayLeavesWithTheAdOrWhenNoneComes) {
+  for (const bool inStock : {true, false}) {
+    Launch();
+    Sdk::LocalMobileAds::kLoad.Set(inStock ? Sdk::Outcome::Succeed : Sdk::Outcome::Fail);
+    auto& screen = Build([](GameObject& object) { object.Add<AppOpenAdLoading>().overlay = object.AddChild("Wait"); });
+    screen.Get<AppOpenAdLoading>()->WaitForAppOpenAd();
+    RunSeconds(2.5);
+    EXPECT_EQ(OnScreen("Wait"), inStock);
+    if (inStock) Click(Sdk::TestAds::kCloseButton);
+    EXPECT_FALSE(OnScreen("Wait"));
+  }
+}

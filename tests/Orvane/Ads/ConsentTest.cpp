@@ -1,0 +1,85 @@
+#include "Orvane/Ads/Core/ModifyConsentButton.h"
+#include "Sdk/UserMessaging/LocalConsentForm.h"
+#include "Sdk/UserMessaging/LocalUserMessaging.h"
+#include "Support/AdNetworksTest.h"
+
+using namespace Orvane;
+using namespace Sdk;
+
+namespace {
+
+class ConsentTest : public AdNetworksTest {
+ protected:
+  static bool FormIsOpen() { return OnScreen(LocalConsentForm::kAccept); }
+
+  static void AddModifyButton() {
+    Build([](GameObject& object) {
+      object.name = "Modify";
+      object.Add<Button>();
+      object.Add<ModifyConsentButton>();
+    });
+  }
+};
+
+TEST_F(ConsentTest, TheFormIsAskedOnceWhereTheLawCallsForItAndCanBeReopened) {
+  Launch("es_ES");
+  AddModifyButton();
+  Settle();
+  EXPECT_FALSE(consent->IsInitialized());
+  Click(LocalConsentForm::kDecline);
+  EXPECT_TRUE(consent->IsInitialized());
+  EXPECT_EQ(static_cast<LocalMobileAds&>(Get<MobileAds>()).configuration.tagForUnderAgeOfConsent, true);
+  for (int again = 0; again < 2; ++again) {
+    Click("Modify");
+    Click(LocalConsentForm::kAccept);
+  }
+
+  Launch("es_ES");
+  Settle();
+  EXPECT_FALSE(FormIsOpen());
+  EXPECT_TRUE(consent->IsInitialized());
+}
+
+TEST_F(ConsentTest, ElsewhereThereIsNeitherFormNorButton) {
+  Launch("en_US");
+  AddModifyButton();
+  Settle();
+  EXPECT_TRUE(consent->IsInitialized());
+  EXPECT_FALSE(FormIsOpen());
+  EXPECT_FALSE(OnScreen("Modify"));
+}
+
+TEST_F(ConsentTest, AManualFormWaitsToBeReleased) {
+  Launch("de_DE");
+  consent->m_manualConsentShow = true;
+  Settle();
+  EXPECT_FALSE(FormIsOpen());
+  consent->ManualConsentFormToInitialize();
+  Settle();
+  Click(LocalConsentForm::kAccept);
+  EXPECT_TRUE(consent->IsInitialized());
+}
+
+TEST_F(ConsentTest, OnlyAMisconfiguredPublisherPassesDespiteAFailure) {
+  struct Case {
+    Step failing;
+    int updateError;
+    InitializationStatus status;
+  };
+  for (const Case& row : {Case{LocalUserMessaging::kUpdate, 3, InitializationStatus::PASS},
+                          Case{LocalUserMessaging::kUpdate, 2, InitializationStatus::FAIL},
+                          Case{LocalUserMessaging::kLoadForm, 0, InitializationStatus::PENDING},
+                          Case{LocalUserMessaging::kShowForm, 0, InitializationStatus::FAIL}}) {
+    Launch("fr_FR");
+    Use<UserMessaging, LocalUserMessaging>().updateError.code = row.updateError;
+    row.failing.Set(Outcome::Fail);
+    Settle();
+    EXPECT_EQ(consent->initializationStatus(), row.status) << row.failing.name;
+
+    row.failing.Set(Outcome::Succeed);
+    RunSeconds(2);
+    EXPECT_EQ(FormIsOpen(), row.status == InitializationStatus::FAIL) << row.failing.name;
+  }
+}
+
+}  // namespace
