@@ -1,0 +1,102 @@
+#include <nlohmann/json.hpp>
+
+#include "Engine/Storage/Files.h"
+#include "Orvane/Ads/Core/CollapsibleBannerManager.h"
+#include "Orvane/Events/FirebaseManager.h"
+#include "Orvane/Monetization/MonetizationSystemAwaiter.h"
+#include "Orvane/Monetization/OnPaidAdFirebaseEventSender.h"
+#include "Orvane/Monetization/RemoteAdsConfigurationSetter.h"
+#include "Orvane/Monetization/RemoteCollapsableBannerConfigurationSetter.h"
+#include "Orvane/Singular/OnPaidAdSingularEventSender.h"
+#include "Orvane/Singular/SetSingularLimitDataSharing.h"
+#include "Sdk/Firebase/LocalFirebase.h"
+#include "Sdk/Singular/LocalSingular.h"
+#include "Support/AdNetworksTest.h"
+
+using namespace Orvane;
+using namespace Orvane::Monetization;
+using namespace Sdk;
+using testing::HasSubstr;
+
+namespace {
+
+class MonetizationTest : public AdNetworksTest {
+ protected:
+  template <class... Components>
+  GameObject& LaunchWith(const std::string& remoteValues = "{}") {
+    settings.remoteConfig = dataFolder.Path() / "remote.json";
+    EXPECT_FALSE(Files::Replace(settings.remoteConfig, remoteValues));
+    Launch();
+    return Build([](GameObject& object) { (object.Add<FirebaseManager>(), ..., object.Add<Components>()); });
+  }
+
+  std::string Contents(const char* file) const { return Files::Read(dataFolder.Path() / file).value_or(""); }
+};
+
+TEST_F(MonetizationTest, RemoteSettingsFallBackFieldByField) {
+  auto& object =
+      LaunchWith<RemoteAdsConfigurationSetter, CollapsibleBannerManager, RemoteCollapsableBannerConfigurationSetter>(
+          R"({"AdSettings": {"TimeNoAds": -5, "TimeHighCPM": 40, "RAM_Limit_GB": "big", "TimeBetweenFullScreenAds": -1},
+          "CollapsibleSettings": {"StartingGame": -3, "MaxSecondsInGame": 9}})");
+  Settle();
+  object.Get<RemoteAdsConfigurationSetter>()->SetAdsConfigurationFromRemote();
+
+  const auto& config = ads->AdsConfig();
+  EXPECT_EQ(std::tuple(config.TimeNoAds, config.TimeHighCPM, config.RAM_Limit_GB), std::tuple(0, 40, 2));
+  EXPECT_EQ(config.TimeBetweenFullScreenAds, -1);
+  const auto& banners = CollapsibleBannerManager::Instance()->_collapsibleBannerConfig;
+  EXPECT_EQ(std::tuple(banners.StartingGame, banners.Frequency, banners.MaxSecondsInGame), std::tuple(1, 2, 9));
+  EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(MonetizationTest, UnreadableAdSettingsGiveTheDefaultsAndAnError) {
+  auto& object = LaunchWith<RemoteAdsConfigurationSetter>(R"({"AdSettings": "{broken"})");
+  Settle();
+  object.Get<RemoteAdsConfigurationSetter>()->SetAdsConfigurationFromRemote();
+  EXPECT_TRUE(Logged("ERROR retrieving json from RemoteConfig with key 'AdSettings'"));
+  EXPECT_EQ(ads->TimeBetweenFullScreenAdShow(), 30);
+}
+
+TEST_F(MonetizationTest, RevenueLeavesOutWhatIsUnknownAndFirebaseSkipsIgnoredPlatforms) {
+  auto& object = LaunchWith<OnPaidAdFirebaseEventSender, SingularManager, OnPaidAdSingularEventSender>();
+  object.Get<OnPaidAdFirebaseEventSender>()->ignoredPlatforms = {"IronSource"};
+  Settle();
+  ads->AdOnPaidEvent({}, {.platform = "Admob", .currency = "EUR", .revenue = 0.5, .type = "BANNER"});
+  ads->AdOnPaidEvent({}, {.platform = "IronSource", .currency = "USD", .revenue = 2});
+
+  EXPECT_EQ(nlohmann::json::parse(Contents(LocalFirebase::kEventsFile)), R"({"event": "ad_impression", "parameters":
+      {"ad_platform": "Admob", "currency": "EUR", "value": 0.5, "ad_type": "BANNER"}})"_json);
+  EXPECT_THAT(Contents(LocalSingular::kFile), HasSubstr(R"({"currency":"USD","platform":"IronSource","revenue":2.0})"));
+}
+
+TEST_F(MonetizationTest, SingularIsTriedAgainAndThenToldOfTheUsersPrivacy) {
+  auto& object = LaunchWith<SingularManager, SetSingularLimitDataSharing>();
+  auto& singular = *object.Get<SingularManager>();
+  object.Get<SetSingularLimitDataSharing>()->_singularManager = singular;
+  LocalSingular::kInitialize.Set(Outcome::Hang);
+  RunSeconds(9.5);
+  EXPECT_EQ(singular.initializationStatus(), InitializationStatus::PENDING);
+  RunSeconds(1);
+  EXPECT_EQ(singular.initializationStatus(), InitializationStatus::FAIL);
+
+  LocalSingular::kInitialize.Set(Outcome::Succeed);
+  consent->SetUserUnderGDPR(true);
+  RunSeconds(3);
+  EXPECT_THAT(Contents(LocalSingular::kFile), testing::AllOf(HasSubstr(R"("limit":"true")"), HasSubstr("opt_in")));
+}
+
+TEST_F(MonetizationTest, TheAwaiterRaisesExactlyOneOfItsEvents) {
+  for (const bool hangs : {false, true}) {
+    auto& awaiter = *LaunchWith<MonetizationSystemAwaiter>().Get<MonetizationSystemAwaiter>();
+    LocalFirebase::kFetch.Set(hangs ? Outcome::Hang : Outcome::Succeed);
+    std::string heard;
+    awaiter.OnAllSystemsInitialized.Add(*this, [&] { heard += "up"; });
+    awaiter.OnTimeOut.Add(*this, [&] { heard += "late"; });
+    RunSeconds(4.5);
+    EXPECT_EQ(heard, hangs ? "" : "up");
+    RunSeconds(4);
+    EXPECT_EQ(heard, hangs ? "late" : "up");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "Orvane/Monetization/LinkButton.h"
+#include "Orvane/Monetization/RateButton.h"
+#include "Sdk/InAppReview/LocalInAppReview.h"
+#include "Support/AdNetworksTest.h"
+
+using namespace Orvane;
+using Sdk::LocalInAppReview;
+using testing::ElementsAre;
+
+namespace {
+
+class RateNativoTest : public AdNetworksTest {
+ protected:
+  RateNativoTest() {
+    settings.openUrl = [this](const std::string& url) { opened.push_back(url); };
+    Launch();
+    rate = Scenes::Root().Add<RateNativo>();
+  }
+
+  const std::string storePage = MakerAddresses::StorePage(Application::kIdentifier);
+  std::vector<std::string> opened;
+  Ref<RateNativo> rate;
+};
+
+TEST_F(RateNativoTest, WithNoSheetTheStorePageOpensOnceForTwoTaps) {
+  rate->Rate();
+  rate->Rate();
+  Settle();
+  EXPECT_THAT(opened, ElementsAre(storePage));
+}
+
+TEST_F(RateNativoTest, ASheetThatTakesTheFocusSparesTheStorePageUnlessAStepFails) {
+  const auto rateAndLoseFocus = [this] {
+    rate->Rate();
+    runtime->SetInBackground(true);
+    runtime->SetInBackground(false);
+    Settle();
+    return std::exchange(opened, {});
+  };
+  EXPECT_THAT(rateAndLoseFocus(), ElementsAre());
+  for (const Sdk::Step& step : {LocalInAppReview::kLaunch, LocalInAppReview::kRequest}) {
+    step.Set(Sdk::Outcome::Fail);
+    EXPECT_THAT(rateAndLoseFocus(), ElementsAre(storePage)) << step.name;
+  }
+}
+
+TEST_F(RateNativoTest, NoAppOpenAdFollowsTheRateAndLinkButtons) {
+  Build([](GameObject& object) {
+    object.Add<RateButton>().button = object.AddChild("Rate").Add<Button>();
+    auto& link = object.Add<LinkButton>();
+    link.button = object.AddChild("Link").Add<Button>();
+    link.url = MakerAddresses::kWebSite;
+  });
+  for (const char* button : {"Rate", "Link"}) {
+    ads->UnsetAppPausedInternally();
+    Click(button);
+    ads->ShowAppOpenAd();
+    EXPECT_TRUE(ads->appOpen().loaded && !ads->appOpen().showing) << button;
+  }
+  EXPECT_THAT(opened, ElementsAre(storePage, MakerAddresses::kWebSite));
+}
+
+}  // namespace
