@@ -12,6 +12,7 @@ namespace {
 struct State {
   std::vector<Template> buildList;
   std::optional<int> requested;
+  std::shared_ptr<AsyncLoad> asyncLoad;  // set if that is how the request came
   int activeIndex = -1;
   std::string activeName;
   Ref<GameObject> root;
@@ -19,6 +20,18 @@ struct State {
 };
 
 std::string NameOf(const Template& scene) { return scene.name.substr(scene.name.rfind('/') + 1); }
+
+std::optional<int> IndexOf(std::string_view nameOrPath) {
+  const auto& list = PerRun<State>().buildList;
+  for (int i = 0; i < std::ssize(list); ++i) {
+    if (list[i].name == nameOrPath || NameOf(list[i]) == nameOrPath) return i;
+  }
+  return std::nullopt;
+}
+
+void EndAsyncLoad() {
+  if (const auto load = std::exchange(PerRun<State>().asyncLoad, nullptr)) *load = {.progress = 1, .done = true};
+}
 
 GameObject* FindBy(std::string GameObject::*field, std::string_view value) {
   GameObject* found = nullptr;
@@ -32,11 +45,10 @@ GameObject* FindBy(std::string GameObject::*field, std::string_view value) {
 
 void Register(Template scene) { PerRun<State>().buildList.push_back(std::move(scene)); }
 
+bool Exists(std::string_view nameOrPath) { return IndexOf(nameOrPath).has_value(); }
+
 bool Load(std::string_view nameOrPath) {
-  const auto& list = PerRun<State>().buildList;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (list[i].name == nameOrPath || NameOf(list[i]) == nameOrPath) return Load(static_cast<int>(i));
-  }
+  if (const auto index = IndexOf(nameOrPath)) return Load(*index);
   Log::Error("[Scenes] There is no scene '{}'", nameOrPath);
   return false;
 }
@@ -47,8 +59,16 @@ bool Load(int buildIndex) {
     Log::Error("[Scenes] There is no scene with build index {}", buildIndex);
     return false;
   }
+  EndAsyncLoad();
   state.requested = buildIndex;
   return true;
+}
+
+std::shared_ptr<const AsyncLoad> LoadAsync(std::string_view nameOrPath) {
+  auto load = std::make_shared<AsyncLoad>();
+  load->done = !Load(nameOrPath);
+  if (!load->done) PerRun<State>().asyncLoad = load;
+  return load;
 }
 
 Event<>& OnLoaded() { return PerRun<State>().onLoaded; }
@@ -70,6 +90,11 @@ GameObject& Root() {
 bool LoadRequested() {
   auto& state = PerRun<State>();
   if (!state.requested) return false;
+  if (state.asyncLoad && state.asyncLoad->progress == 0) {
+    state.asyncLoad->progress = 0.5f;
+    return false;
+  }
+  EndAsyncLoad();
 
   const int index = *std::exchange(state.requested, std::nullopt);
   if (state.root) PerRun<World>().Unload(*state.root);

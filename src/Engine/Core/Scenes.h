@@ -1,6 +1,7 @@
 // The app's list of scenes, the one that is loaded, and searches through the live objects.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,15 @@ void Register(Template scene);
 // These replace the scene at the end of the frame; the last request wins. An unknown scene logs an error.
 bool Load(std::string_view nameOrPath);
 bool Load(int buildIndex);
+
+// A load that leaves the present scene up for one more frame, so that a loading screen is drawn before the work.
+struct AsyncLoad {
+  float progress = 0;  // the share of its frames that are behind it
+  bool done = false;   // also when a later request has won, or there is no such scene
+};
+std::shared_ptr<const AsyncLoad> LoadAsync(std::string_view nameOrPath);
+
+bool Exists(std::string_view nameOrPath);
 
 // Raised once the new scene's components are created and enabled, before their first frame.
 Event<>& OnLoaded();
