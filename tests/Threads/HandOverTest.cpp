@@ -1,0 +1,90 @@
+// What other threads hand to the main one. These tests are also run under ThreadSanitizer.
+#include <thread>
+
+#include "Engine/Storage/Preferences.h"
+#include "Orvane/Ads/Core/SystemControlORV.h"
+#include "Sdk/AnrPlugin/LocalAnrPlugin.h"
+#include "Support/AdNetworksTest.h"
+
+using namespace Orvane;
+using namespace std::chrono_literals;
+
+namespace {
+
+class HandOverTest : public AdNetworksTest {
+ protected:
+  // Stalls are forced, so that no test depends on its own speed.
+  SystemControlORV& StartTracker() {
+    plugin = &Sdk::Use<Sdk::AnrPlugin, Sdk::LocalAnrPlugin>();
+    plugin->watches = true;
+    auto& tracker = Scenes::Root().Add<SystemControlORV>();
+    tracker.OnANRDetected.Add(*this, [this](int count) { counts.push_back(count); });
+    RunFrames();
+    return tracker;
+  }
+
+  Sdk::LocalAnrPlugin* plugin = nullptr;
+  std::vector<int> counts;
+};
+
+TEST_F(HandOverTest, MobileAdsCallsBackOnAnotherThread) {
+  std::thread::id caller;
+  Sdk::Get<Sdk::MobileAds>().Initialize([&] { caller = std::this_thread::get_id(); });
+  RunFrames(2);
+  EXPECT_NE(caller, std::thread::id());
+  EXPECT_NE(caller, std::this_thread::get_id());
+}
+
+TEST_F(HandOverTest, EveryReportReachesTheAdSystemOnTheMainThreadAndInOrder) {
+  Launch();
+  std::vector<std::string> reports;
+  ads->OnLogSent.Add(*this, [&, main = std::this_thread::get_id()](const std::string& line, AdFormat) {
+    EXPECT_EQ(std::this_thread::get_id(), main) << line;
+    reports.push_back(line.substr(0, line.find(']') + 1));
+  });
+  ads->ShowBanner(false);
+  Settle();
+  reports.clear();
+
+  ads->ShowRewardedInterstitial();
+  Settle();
+  Click(Sdk::TestAds::kCloseButton);
+  const auto of = [](const char* report) { return fmt::format("[REWARDED_INTERSTITIAL.{}]", report); };
+  EXPECT_THAT(reports, testing::ElementsAre(of("OnShowEvent"), of("OnImpressionEvent"), "[OnPaidEvent]",
+                                            of("OnRewardEarnedEvent"), of("OnClosedEvent"), of("OnLoadedEvent")));
+}
+
+TEST_F(HandOverTest, TheAppMayQuitWithReportsOnTheirWay) {
+  for (int frames = 1; frames < 16; ++frames) {
+    Launch();
+    ads->ShowBanner(false);
+    RunFrames(frames);
+    EXPECT_EQ(Log::ErrorCount(), 0);
+  }
+}
+
+TEST_F(HandOverTest, StallsAreCountedOverAllRuns) {
+  Preferences::SetInt(SystemControlORV::PP_ANR_AMOUNT, 3);
+  auto& tracker = StartTracker();
+  plugin->watchdog->limit = 100ms;
+  tracker.CreateANR();
+  plugin->watchdog->limit = 1h;
+  RunFrames(2);
+  EXPECT_THAT(counts, testing::ElementsAre(4));
+
+  Relaunch();
+  EXPECT_EQ(Preferences::GetInt(SystemControlORV::PP_ANR_AMOUNT), 4);
+}
+
+TEST_F(HandOverTest, SleepingInTheBackgroundIsNoStall) {
+  StartTracker();
+  runtime->SetInBackground(true);
+  plugin->watchdog->limit = 100ms;
+  std::this_thread::sleep_for(400ms);
+  plugin->watchdog->limit = 1h;
+  runtime->SetInBackground(false);
+  RunFrames();
+  EXPECT_THAT(counts, testing::IsEmpty());
+}
+
+}  // namespace
