@@ -1,3 +1,4 @@
+#include "_Game/Games/1_Sokatira/Sokatira.h"
 #include "_Game/Scripts/GameManager/GamesInfo.h"
 
 namespace {
@@ -5,6 +6,7 @@ namespace {
 GamesInfo ListGames() {
   GamesInfo catalogue;
   auto& games = catalogue.gamesInfo;
+  games.push_back(Sokatira::Info());
   std::ranges::sort(games, {}, &GameInfo::game);
   return catalogue;
 }

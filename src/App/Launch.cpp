@@ -1,0 +1,26 @@
+#include "App/Launch.h"
+
+#include "App/Managers.h"
+#include "Engine/Core/Scenes.h"
+#include "Orvane/Instancer/UniqueNamedObjectInstancer.h"
+#include "_Game/Scripts/GameManager/GameManager.h"
+#include "_Game/Scripts/Menus/Screens.h"
+
+namespace {
+
+void BuildFirstScene(GameObject& root) {
+  BuildSplashScene(root);
+  root.AddChild("Instancer").Add<Orvane::UniqueNamedObjectInstancer>().uniqueNamedObjectPrefabs = ManagerTemplates();
+}
+
+}  // namespace
+
+// The splash leads to whichever scene follows it in this list.
+void LaunchApp() {
+  Scenes::Register({"Splash", BuildFirstScene});
+  Scenes::Register({GameManager::kMenuScene, BuildMenuScene});
+  for (const GameInfo& game : Catalogue().gamesInfo) Scenes::Register({game.scene, game.buildScene});
+
+  Scenes::Load(0);
+  Scenes::LoadRequested();
+}

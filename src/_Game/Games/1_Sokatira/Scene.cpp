@@ -1,0 +1,64 @@
+#include "_Game/Games/1_Sokatira/Scene.h"
+
+#include "Engine/Animation/Motions.h"
+#include "Engine/Physics/Collider.h"
+#include "_Game/Games/1_Sokatira/Ctrl_MetaTugWar.h"
+#include "_Game/Scripts/Games/Table.h"
+#include "_Game/Scripts/Tools/Effects.h"
+
+namespace Sokatira {
+namespace {
+
+// From the middle of the brook and of the rope, in pixels.
+constexpr float kGoalLine = 172, kGrip = 235, kRopeEnd = 330;
+constexpr float kKnotRadius = 6;
+constexpr Vec2 kRopeTile{32, 64};
+// A perfect first pull moves the rope 9 / (mass * drag) units.
+constexpr BodyDef kRope{.mass = 16, .drag = 5, .fixedRotation = true, .lockX = true};
+
+void AddGoal(GameObject& canvas, Ctrl_GameTugWar& game, int player) {
+  auto& side = canvas.AddChild("Goal", {.rotation = SideRotation(player)});
+  AddImage(side, "games/sokatira/goal-line", {.at = {0, -kGoalLine}, .pivot = {0.5f, 0.22f}}, SideColors(player).main);
+
+  auto& area = side.AddChild("Area", {.at = {0, -kGoalLine - kKnotRadius}, .size = {400, 1000}, .pivot = {0.5f, 1}});
+  area.Add<BoxCollider>(Vec2{}, ColliderDef{.trigger = true});
+  auto& goal = area.Add<Ctrl_MetaTugWar>();
+  goal.iJugador = player;
+  goal.ctrl_GameTugWar = game;
+}
+
+void AddRope(GameObject& canvas, Ctrl_GameTugWar& game) {
+  auto& rope = canvas.AddChild("Rope");
+  game.cuerdaBody = rope.Add<Body>(kRope);
+  rope.Add<CircleCollider>(kKnotRadius);
+
+  auto& cord = AddImage(rope, "games/sokatira/rope", {.size = {kRopeTile.x, 2 * kRopeEnd}});
+  cord.textureRect.max.y = 2 * kRopeEnd / kRopeTile.y;
+  cord.Object().sortingOrder = kRopeOrder;
+  for (const int player : kPlayers) {
+    auto& side = rope.AddChild("Side", {.rotation = SideRotation(player)});
+    auto& end =
+        AddImage(side, "games/sokatira/rope-end", {.at = {0, 8 - kRopeEnd}, .size = {64, 0}, .pivot = {0.5f, 1}});
+    Sway(end.Object(), 7, 1.3f).sortingOrder = kRopeOrder;
+    AddPuller(side, game, player, kGrip);
+  }
+
+  auto& ribbon = Sway(AddImage(rope, "games/sokatira/ribbon", {.size = {130, 0}}).Object(), 8, 1.1f);
+  ribbon.sortingOrder = kArmsOrder;
+  auto& cheer = AddEffect(ribbon, {Effects::Ring(kWhite), Effects::Stars(14)});
+  game.onMatchEnded.Add(cheer, [&cheer](int) { cheer.Restart(); });
+}
+
+}  // namespace
+
+void BuildScene(GameObject& root) {
+  auto& game = root.AddChild("Game").Add<Ctrl_GameTugWar>();
+  auto& canvas = AddTable(root);
+  AddMeadow(canvas);
+  for (const int player : kPlayers) AddGoal(canvas, game, player);
+  AddRope(canvas, game);
+  for (const int player : kPlayers) AddControls(canvas, game, player);
+  AddPauseMarker(canvas);
+}
+
+}  // namespace Sokatira

@@ -1,0 +1,29 @@
+#include "drive/Bots/Bots.h"
+
+#include "_Game/Scripts/GameManager/GameManager.h"
+#include "drive/Harness.h"
+
+namespace {
+
+using Attach = void (*)(GameObject& seat, int player);
+
+Attach BotFor(Juego game) {
+  if (game == Juego::Sokatira) return AttachBot<Juego::Sokatira>;
+  throw DriveError(std::string("there is no bot for ") + NameOf(game));
+}
+
+}  // namespace
+
+void AddBot(int player) {
+  if (!Manager().InGameScene()) throw DriveError("no match is loaded");
+  RemoveBot(player);
+  BotFor(Manager().currentGameType)(Scenes::Root().AddChild("Bot"), player);
+}
+
+void RemoveBot(int player) {
+  for (Bot* bot : Scenes::FindAll<Bot>()) {
+    if (bot->player != player) continue;
+    bot->Object().SetActive(false);
+    bot->Object().Destroy();
+  }
+}
