@@ -74,7 +74,6 @@ void AddPortrait(GameObject& half, Ctrl_GameTugWar& game, int player) {
 
 void AddControls(GameObject& canvas, Ctrl_GameTugWar& game, int player) {
   auto& half = AddPlayerHalf(canvas, player);
-  half.sortingOrder = kControlsOrder;
   AddControlPanel(half, player, kPanelHeight);
   AddPortrait(half, game, player);
 

@@ -1,4 +1,5 @@
 #include "Engine/Animation/Animator.h"
+#include "Engine/Animation/Motions.h"
 #include "_Game/Games/1_Sokatira/Ctrl_FuerzaTugWar.h"
 #include "_Game/Games/1_Sokatira/Ctrl_GameTugWar.h"
 #include "_Game/Games/1_Sokatira/Scene.h"
@@ -9,13 +10,32 @@
 namespace Sokatira {
 namespace {
 
-constexpr float kScale = 0.6f;
-constexpr float kLean = 52;  // degrees off the rope
+constexpr float kScale = 0.58f;
+constexpr float kLean = 9;  // degrees
 constexpr float kArmsTogether = -72;
-constexpr Vec2 kStepAside{-170, 10};  // on letting go
+constexpr Vec2 kStepAside{-110, 50};  // on letting go
 
-// How far above its feet a hero's hands meet.
-constexpr float HandHeight(Character character) { return character == Character::Rook ? 115 : 85; }
+// The rope comes over the shoulder and down through both hands. From the hero's feet, in its own pixels.
+struct Grip {
+  Vec2 shoulder, hands;
+};
+
+constexpr Grip GripOf(Character character) {
+  return character == Character::Rook ? Grip{{122, 205}, {0, 112}} : Grip{{66, 136}, {0, 84}};
+}
+
+GameObject& AddHeldEnd(Hero& hero, const Grip& grip) {
+  constexpr float kBeyondHands = 45;
+  const Vec2 run = grip.shoulder - grip.hands;
+  const Vec2 origin = hero.bones.body->LocalPosition();
+  auto& held = hero.bones.held->AddChild("End", {.at = grip.shoulder - origin, .rotation = AngleOf(run) - 90});
+  const float length = glm::length(run) + kBeyondHands;
+  AddCord(held, {.size = {kRopeWidth / kScale, length}, .pivot = {0.5f, 1}});
+  auto& tassel = AddImage(held, "games/sokatira/rope-end",
+                          {.at = {0, 10 - length}, .size = {2 * kRopeWidth / kScale, 0}, .pivot = {0.5f, 1}});
+  Sway(tassel.Object(), 8, 1.3f);
+  return held;
+}
 
 void AddPullingAnimations(Hero& hero) {
   const auto& bones = hero.bones;
@@ -35,28 +55,29 @@ void AddPullingAnimations(Hero& hero) {
   hero.Ears(heave, {{0, -22}});
 }
 
-// The whole figure swings about its hands.
+// The whole figure swings about the shoulder.
 Animator& AnimateStance(GameObject& stance) {
   auto& animator = stance.Add<Animator>();
   animator.Add("lean", 1.8f).Loop().Turn(stance, Swing(kLean - 3, kLean + 3, 1.8f));
-  animator.Add("heave", 0.55f).Then("lean").Turn(stance, {{0, kLean}, {0.14f, kLean + 24, Ease::Out}, {0.55f, kLean}});
-  animator.Add("slip", 0.55f)
-      .Then("lean")
-      .Turn(stance, {{0, kLean}, {0.15f, kLean - 18}, {0.3f, kLean + 8}, {0.55f, kLean}});
+  animator.Add("heave", 0.55f).Then("lean").Turn(stance, {{0, kLean}, {0.14f, kLean + 20, Ease::Out}, {0.55f, kLean}});
+  animator.Add("slip", 0.55f).Then("lean").Turn(stance, {{0, kLean}, {0.15f, -14}, {0.3f, kLean + 8}, {0.55f, kLean}});
   animator.Add("let go", 0).Blend(0.3f).Move(stance, {{0, kStepAside}});
   return animator;
 }
 
 }  // namespace
 
-void AddPuller(GameObject& side, Ctrl_GameTugWar& game, int player, float grip) {
+void AddPuller(GameObject& ropeEnd, Ctrl_GameTugWar& game, int player) {
   const Character character = Manager().CharacterOf(player);
-  const Vec2 feet{0, -HandHeight(character) * kScale};
-  auto& stance = side.AddChild("Stance", {.at = {0, -grip}});
+  const Grip grip = GripOf(character);
+  const Vec2 feet = -grip.shoulder * kScale;
+  auto& stance = ropeEnd.AddChild("Stance");
   auto& posture = AnimateStance(stance);
+  AddImage(stance, "characters/shadow", {.at = feet + Vec2{0, 10}, .scale = Vec2(kScale)});
   auto& dust = AddEffect(stance, {Effects::Puffs(Palette::kCream, 6)}, {.at = feet, .scale = Vec2(0.7f)});
   auto& hero = AddHero(stance, character, {.at = feet, .scale = Vec2(kScale)}, "hold");
-  hero.bones.armLeft->sortingOrder = hero.bones.armRight->sortingOrder = kArmsOrder;
+  auto& splash = AddEffect(stance, {Effects::Ring(kWhite), Effects::Drops(Palette::kRook.pale, 14)}, {.at = feet});
+  auto& held = AddHeldEnd(hero, grip);
   AddPullingAnimations(hero);
 
   game.onPull.Add(hero, [&, player](int puller, float quality) {
@@ -66,7 +87,12 @@ void AddPuller(GameObject& side, Ctrl_GameTugWar& game, int player, float grip) 
     hero.Gesture("heave");
     if (good) dust.Restart();
   });
-  game.onMatchEnded.Add(posture, [&posture](int) { posture.Play("let go"); });
+  game.onMatchEnded.Add(hero, [&, player](int winner) {
+    posture.Play("let go");
+    held.SetParent(ropeEnd);
+    held.SetPlace({.scale = Vec2(kScale)});
+    if (winner != player) splash.Restart();
+  });
   ReactToResult(game, hero, player);
 }
 

@@ -10,11 +10,10 @@ namespace Sokatira {
 namespace {
 
 // From the middle of the brook and of the rope, in pixels.
-constexpr float kGoalLine = 172, kGrip = 235, kRopeEnd = 330;
+constexpr float kGoalLine = 150, kRopeEnd = 255;
 constexpr float kKnotRadius = 6;
-constexpr Vec2 kRopeTile{32, 64};
 // A perfect first pull moves the rope 9 / (mass * drag) units.
-constexpr BodyDef kRope{.mass = 16, .drag = 5, .fixedRotation = true, .lockX = true};
+constexpr BodyDef kRope{.mass = 18, .drag = 5, .fixedRotation = true, .lockX = true};
 
 void AddGoal(GameObject& canvas, Ctrl_GameTugWar& game, int player) {
   auto& side = canvas.AddChild("Goal", {.rotation = SideRotation(player)});
@@ -32,24 +31,25 @@ void AddRope(GameObject& canvas, Ctrl_GameTugWar& game) {
   game.cuerdaBody = rope.Add<Body>(kRope);
   rope.Add<CircleCollider>(kKnotRadius);
 
-  auto& cord = AddImage(rope, "games/sokatira/rope", {.size = {kRopeTile.x, 2 * kRopeEnd}});
-  cord.textureRect.max.y = 2 * kRopeEnd / kRopeTile.y;
-  cord.Object().sortingOrder = kRopeOrder;
+  AddCord(rope, {.size = {kRopeWidth, 2 * kRopeEnd}});
   for (const int player : kPlayers) {
     auto& side = rope.AddChild("Side", {.rotation = SideRotation(player)});
-    auto& end =
-        AddImage(side, "games/sokatira/rope-end", {.at = {0, 8 - kRopeEnd}, .size = {64, 0}, .pivot = {0.5f, 1}});
-    Sway(end.Object(), 7, 1.3f).sortingOrder = kRopeOrder;
-    AddPuller(side, game, player, kGrip);
+    auto& end = side.AddChild("End", {.at = {0, -kRopeEnd}});
+    AddPuller(end, game, player);
   }
 
   auto& ribbon = Sway(AddImage(rope, "games/sokatira/ribbon", {.size = {130, 0}}).Object(), 8, 1.1f);
-  ribbon.sortingOrder = kArmsOrder;
   auto& cheer = AddEffect(ribbon, {Effects::Ring(kWhite), Effects::Stars(14)});
   game.onMatchEnded.Add(cheer, [&cheer](int) { cheer.Restart(); });
 }
 
 }  // namespace
+
+void AddCord(GameObject& parent, const Place& place) {
+  auto& cord = AddImage(parent, "games/sokatira/rope", place);
+  const Vec2 repeats = place.size / cord.sprite.Size();
+  cord.textureRect.max.y = repeats.y / repeats.x;
+}
 
 void BuildScene(GameObject& root) {
   auto& game = root.AddChild("Game").Add<Ctrl_GameTugWar>();

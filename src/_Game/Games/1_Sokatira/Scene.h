@@ -1,7 +1,7 @@
 // The tug of war's scene, and the pieces that it is built from.
 #pragma once
 
-class GameObject;
+#include "Engine/Core/GameObject.h"
 
 namespace Sokatira {
 
@@ -13,10 +13,11 @@ void BuildScene(GameObject& root);
 void AddMeadow(GameObject& canvas);
 // A player's panel, with the meter and the pull button.
 void AddControls(GameObject& canvas, Ctrl_GameTugWar& game, int player);
-// The player's hero, gripping the rope. `side` is at the rope's middle, turned to face that player.
-void AddPuller(GameObject& side, Ctrl_GameTugWar& game, int player, float grip);
+// The player's hero, hauling the rope over one shoulder.
+void AddPuller(GameObject& ropeEnd, Ctrl_GameTugWar& game, int player);
 
-// Sorting orders. The rope runs over a hero's body and under the arms.
-inline constexpr int kRopeOrder = 1, kArmsOrder = 2, kControlsOrder = 3;
+inline constexpr float kRopeWidth = 26;
+// An upright length of rope.
+void AddCord(GameObject& parent, const Place& place);
 
 }  // namespace Sokatira

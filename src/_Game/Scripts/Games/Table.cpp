@@ -30,7 +30,7 @@ GameObject& AddPlayerHalf(GameObject& canvas, int player) {
 // Its lower corners and its sides lie just off the screen.
 GameObject& AddControlPanel(GameObject& half, int player, float height) {
   const Place place{.at = {0, -kPanelRadius},
-                    .size = {2 * kOutlineWidth, height + kPanelRadius},
+                    .size = {4 * kOutlineWidth, height + kPanelRadius},
                     .anchor = Anchors::kBottomEdge,
                     .pivot = {0.5f, 0}};
   return *AddPlate(half, place, SideColors(player).pale, kPanelRadius).Object().Parent();
