@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "Engine/Host/Runtime.h"
 
@@ -22,6 +23,14 @@ std::string Address(int port, const std::string& path) {
 bool Flood(std::size_t, httplib::DataSink& sink) {
   const std::string block(1 << 16, ' ');
   return sink.write(block.data(), block.size());
+}
+
+void BreakOff(httplib::Response& response) {
+  const std::string body = std::exchange(response.body, {});
+  response.set_content_provider(body.size(), "text/plain", [body](std::size_t, std::size_t, httplib::DataSink& sink) {
+    sink.write(body.data(), body.size() / 2);
+    return false;
+  });
 }
 
 }  // namespace
@@ -46,6 +55,7 @@ struct TestServer::State {
     response.status = reply.status;
     response.body = reply.body;
     if (reply.manner == Manner::Flood) response.set_chunked_content_provider("text/plain", Flood);
+    if (reply.manner == Manner::Break) BreakOff(response);
     if (!reply.redirectTo.empty()) response.set_redirect(reply.redirectTo);
   }
 };

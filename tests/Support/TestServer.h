@@ -13,6 +13,7 @@ class TestServer {
     Answer,
     Hang,   // takes the request and says nothing
     Flood,  // sends a body that never ends
+    Break,  // announces the whole body and hangs up half way through it
   };
 
   struct Reply {
