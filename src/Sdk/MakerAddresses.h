@@ -8,6 +8,11 @@ namespace MakerAddresses {
 inline constexpr const char* kWebSite = "https://www.example.org/";
 inline constexpr const char* kPrivacyPolicy = "https://www.example.org/privacy";
 
+// The store's pages for the maker's developer accounts.
+inline constexpr const char* kLumeriPage = "https://store.example.org/apps/developer?id=Lumeri";
+inline constexpr const char* kSundaleGamesPage = "https://store.example.org/apps/developer?id=SundaleGames";
+inline constexpr const char* kBrambleGamesPage = "https://store.example.org/apps/developer?id=BrambleGames";
+
 // The store's page for the app with that package identifier.
 std::string StorePage(const std::string& identifier);
 

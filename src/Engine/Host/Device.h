@@ -7,6 +7,7 @@
 #include "Engine/Core/Event.h"
 
 enum class Platform { Android, IPhone, WebGL, Linux };
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 
 // Scripts read these. The main loop passes on the system's warnings, and a test may set any of them.
 struct Device {
@@ -18,7 +19,11 @@ struct Device {
   std::string country = LocaleCountry();  // "ES" for the locale es_ES.UTF-8; empty if the locale names none
   float dpi = 420;                        // reference pixels to the inch; a window stands for a phone
   glm::vec3 acceleration{};               // in g; the desktop window reads no sensor and leaves it at zero
+  float dotsPerInch = 96;                 // of the window's pixels
   Event<> onLowMemory;
+
+  // Scripts may ask for another. The desktop window shows a portrait screen whatever this says.
+  ScreenOrientation orientation = ScreenOrientation::Portrait;
 
   // Set by scripts, and obeyed by the main loop.
   bool keepScreenAwake = false;

@@ -8,6 +8,7 @@
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Host/Application.h"
+#include "Engine/Host/Device.h"
 
 namespace {
 
@@ -97,6 +98,10 @@ void Window::Measure() {
   glm::ivec2 pixels{};
   SDL_GetRendererOutputSize(parts_->sdl.get(), &pixels.x, &pixels.y);
   Screen::SetWindowSize(pixels);
+
+  float dotsPerInch = 0;
+  SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(parts_->window.get()), &dotsPerInch, nullptr, nullptr);
+  if (dotsPerInch > 0) Device::Current().dotsPerInch = dotsPerInch;
 
   SDL_DisplayMode mode{};
   SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(parts_->window.get()), &mode);

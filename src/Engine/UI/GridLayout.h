@@ -8,6 +8,9 @@ struct GridDef {
   Vec2 spacing{};
   Vec2 padding{};
   int columns = 0;  // 0 puts them all in one row
+
+  // If set, the object keeps its size and the cells gather at this point of it, in fractions from its bottom left.
+  std::optional<Vec2> align;
 };
 
 class GridLayout : public Component {

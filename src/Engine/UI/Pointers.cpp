@@ -3,7 +3,10 @@
 #include <map>
 
 #include "Engine/Core/PerRun.h"
+#include "Engine/Core/Scenes.h"
 #include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/Screen.h"
+#include "Engine/UI/EventSystem.h"
 
 namespace Pointers {
 namespace {
@@ -13,6 +16,7 @@ constexpr float kDragThreshold = 30;  // reference pixels; a child's tap wanders
 struct Press {
   Ref<PointerTarget> target, dragger;
   Vec2 start;
+  float dragThreshold = 0;
   bool dragging = false;
 };
 
@@ -29,20 +33,25 @@ PointerTarget* DraggerOf(const GameObject* object) {
   return target && target->Drags() ? target : DraggerOf(object->Parent());
 }
 
+float DragThreshold() {
+  const auto* system = Scenes::Find<EventSystem>();
+  return system ? system->pixelDragThreshold / Screen::Density() : kDragThreshold;
+}
+
 void Begin(const Touch& touch) {
   PointerTarget* target = TargetAt(touch.position);
   if (!target || !IsLive(*target)) return;
 
   PointerTarget* dragger = DraggerOf(&target->Object());
   if (dragger == target) target = nullptr;
-  PerRun<State>().presses[touch.fingerId] = {target, dragger, touch.position};
+  PerRun<State>().presses[touch.fingerId] = {target, dragger, touch.position, dragger ? DragThreshold() : 0};
   if (dragger) dragger->OnPointerDown(touch);
   if (target) target->OnPointerDown(touch);
 }
 
 void Move(Press& press, const Touch& touch) {
   if (!press.dragger || !IsLive(*press.dragger)) return;
-  if (!press.dragging && glm::distance(press.start, touch.position) > kDragThreshold) {
+  if (!press.dragging && glm::distance(press.start, touch.position) > press.dragThreshold) {
     press.dragging = true;
     if (const auto target = std::exchange(press.target, nullptr)) target->OnPointerUp(touch, false);
   }

@@ -1,0 +1,100 @@
+#include "Orvane/CrossPromo/CrossPromoBar.h"
+
+#include "Engine/Core/Time.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/GridLayout.h"
+#include "Orvane/CrossPromo/CrossPromoTest.h"
+
+namespace Orvane::CrossPromo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Bar : CrossPromoTest {
+  static void BuildBox(GameObject& object) {
+    object.Add<CanvasGroup>().SetAlpha(0);
+    object.Add<CrossPromoBarGameBox>().m_gameIcon = object.Add<Image>();
+  }
+
+  // 100 thick.
+  CrossPromoBar& Show(
+      float length, const std::function<void(CrossPromoBar&)>& adjust = [](auto&) {}) {
+    GameObject& host = Build([&](GameObject& parent) {
+      parent.SetSize({length, 500});
+      GameObject& object = parent.AddChild("Bar", {.size = {0, 100}});
+      auto& bar = object.Add<CrossPromoBar>();
+      bar.m_gridGO = object.AddChild("Grid", kFillParent);
+      bar.m_gridGO->Add<GridLayout>(GridDef{.align = Vec2(0.5f)});
+      bar.m_loadingGO = object.AddChild("Loading");
+      bar.gameBoxTemplate = {"Box", BuildBox};
+      adjust(bar);
+    });
+    RunSeconds(0.6);
+    return *host.GetAll<CrossPromoBar>().front();
+  }
+
+  static std::vector<CrossPromoBarGameBox*> Boxes() { return Scenes::FindAll<CrossPromoBarGameBox>(); }
+  static bool Dances(const CrossPromoBarGameBox* box) { return box->Object().LocalScale().x > 1; }
+};
+
+TEST_F(Bar, ShowsAsManyBarGamesAsFit) {
+  const struct {
+    int games;
+    float length, gap;
+    std::size_t icons;
+  } cases[] = {{14, 1000, 0.01f, 11}, {3, 1000, 0.01f, 3}, {0, 1000, 0.01f, 0}, {14, 300, 0.125f, 2}};
+  for (const auto& each : cases) {
+    std::vector<std::string> games(each.games, Game("A", 1));
+    games.push_back(Game("StoreOnly", 0));
+    LaunchWithGames(games);
+    const auto& bar = Show(each.length, [&](auto& made) { made.m_gameBoxSpaceRatio = each.gap; });
+    EXPECT_EQ(Boxes().size(), each.icons);
+    EXPECT_FALSE(bar.m_loadingGO->Active());
+  }
+
+  Launch("{}");
+  EXPECT_TRUE(Show(1000).m_loadingGO->Active());
+}
+
+TEST_F(Bar, OneIconThatLoadedDancesAndEnablingAgainRebuilds) {
+  LaunchWithGames({Game("A", 1, R"("Icon": [])"), Game("B", 2), Game("C", 3, R"("Icon": ["ftp://c"])")});
+  auto& bar = Show(1000);
+  for (int visit = 0; visit < 4; ++visit) {
+    EXPECT_THAT(Boxes(), ElementsAre(testing::Not(testing::Truly(Dances)), testing::Truly(Dances),
+                                     testing::Not(testing::Truly(Dances))));
+    bar.Object().Restart();
+    RunFrames(3);
+  }
+  EXPECT_EQ(Boxes()[2]->m_gameIcon->sprite, Utilities::GetDefaultIcon());
+  EXPECT_TRUE(Logged("[ORV-CrossPromo] Game icon not retrieved: ftp://c - FAIL"));
+}
+
+TEST_F(Bar, FramesRunOnRealTimeAndTheFadeOnGameTime) {
+  LaunchWithGames({Game("A", 1, R"("Icon": ["asset:art/fx/star.svg", "asset:art/fx/dot.svg"])")});
+  Show(1000);
+  const auto& box = *Boxes().at(0);
+  Time::SetScale(0);
+  std::vector<std::string> frames;
+  for (int i = 0; i < 3; ++i) {
+    RunSeconds(0.5);
+    frames.push_back(box.m_gameIcon->sprite.Name());
+  }
+  EXPECT_THAT(frames, ElementsAre("fx/star", "fx/dot", "fx/star"));
+  EXPECT_NEAR(box.Object().opacity, 0.2f, 0.05f);
+
+  Time::SetScale(1);
+  RunSeconds(0.5);
+  EXPECT_EQ(box.Object().opacity, 1);
+}
+
+TEST_F(Bar, ATapMayOpenTheGameItself) {
+  LaunchWithGames({Game("A", 1)});
+  Show(1000, [](auto& bar) { bar.m_redirectTo = Utilities::BannerGameClickAction::GAME; });
+  Boxes().at(0)->Click();
+  EXPECT_THAT(opened, ElementsAre("https://example.org/?id=A&pcn=CP_BNR.R%26F"));
+  EXPECT_THAT(recorder->events, IsEmpty());
+}
+
+}  // namespace
+}  // namespace Orvane::CrossPromo

@@ -1,0 +1,77 @@
+#include "Orvane/CrossPromo/CrossPromoTest.h"
+#include "Orvane/CrossPromo/MultipleCrossPromotionButton.h"
+#include "Orvane/CrossPromo/SingleCrossPromotionButton.h"
+
+namespace Orvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct PromoButton : CrossPromo::CrossPromoTest {
+  static constexpr const char* kDefault = "https://example.org/default";
+
+  template <class Kind>
+  static Kind& Add() {
+    GameObject& object = Scenes::Root().AddChild("Promo");
+    auto& promo = object.Add<Kind>();
+    promo.button = object.Add<Button>();
+    promo.image = object.Add<Image>();
+    promo.default_sprite = "fx/dot";
+    promo.default_android_link = kDefault;
+    return promo;
+  }
+
+  // Once before Firebase has passed, and once after.
+  void TapEarlyAndLate(const CrossPromotionButton& promo) {
+    for (const int frames : {1, 5}) {
+      RunFrames(frames);
+      promo.button->onClick.Raise();
+    }
+  }
+};
+
+TEST_F(PromoButton, ThePromotedLinkComesWithItsPictureOrNotAtAll) {
+  const std::array<const char*, 3> cases[] = {
+      {" asset:art/fx/star.svg\\n", "fx/star", "https://example.org/new"},
+      {"asset:art/missing.svg", "fx/dot", kDefault},
+      {"", "fx/dot", kDefault},
+  };
+  for (const auto& [address, picture, link] : cases) {
+    Launch(fmt::format(R"({{"link": " https://example.org/new ", "image": "{}"}})", address));
+    auto& promo = Add<SingleCrossPromotionButton>();
+    promo.m_crossPromo_Android = {"link", "image"};
+    TapEarlyAndLate(promo);
+    EXPECT_EQ(promo.image->sprite.Name(), picture);
+    EXPECT_THAT(opened, ElementsAre(kDefault, link));
+  }
+}
+
+TEST_F(PromoButton, ATapOnADrawnEntryIsReportedByName) {
+  Launch(R"({"list": [{"link": "https://example.org/a", "img": "asset:art/fx/star.svg", "prob": 5, "nombre": "A"},
+                      {"nombre": "Never"}]})");
+  auto& promo = Add<MultipleCrossPromotionButton>();
+  promo.remoteConfig_key_android = "list";
+  TapEarlyAndLate(promo);
+  EXPECT_THAT(opened, ElementsAre(kDefault, "https://example.org/a"));
+  EXPECT_THAT(recorder->events, ElementsAre("more_games game=A"));
+}
+
+TEST_F(PromoButton, AnEmptyListLeavesTheDefaults) {
+  Launch(R"({"list": []})");
+  auto& promo = Add<MultipleCrossPromotionButton>();
+  promo.remoteConfig_key_android = "list";
+  TapEarlyAndLate(promo);
+  EXPECT_TRUE(Logged("RemoteConfig key 'list' does not exist"));
+  EXPECT_THAT(opened, ElementsAre(kDefault, kDefault));
+  EXPECT_THAT(recorder->events, IsEmpty());
+}
+
+TEST_F(PromoButton, TheDrawFollowsTheWeights) {
+  for (const auto& [u, weight] : {std::pair{0.05f, 10}, {0.35f, 30}, {0.41f, 60}, {0.95f, 60}}) {
+    EXPECT_EQ(MultipleCrossPromotionButton::Pick({{.prob = 60}, {.prob = 10}, {.prob = 30}}, u).prob, weight);
+  }
+}
+
+}  // namespace
+}  // namespace Orvane

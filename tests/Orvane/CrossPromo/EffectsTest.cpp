@@ -1,0 +1,47 @@
+#include "Engine/Host/Device.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/ScrollView.h"
+#include "Orvane/CrossPromo/AdaptingEventSystemDragThreshold.h"
+#include "Orvane/CrossPromo/ButtonCloudsEffect.h"
+#include "Orvane/CrossPromo/LocalRotateUI.h"
+#include "Orvane/CrossPromo/LocalZoomEffectUI.h"
+#include "Support/EngineTest.h"
+
+namespace Orvane::CrossPromo {
+namespace {
+
+using PromoEffects = EngineTest;
+
+TEST_F(PromoEffects, TurnSwellAndDriftAtTheirPace) {
+  GameObject& object = Scenes::Root().AddChild("Ornament");
+  const auto& image = object.Add<Image>();
+  object.Add<LocalRotateUI>();
+  object.Add<LocalZoomEffectUI>();
+  object.Add<ButtonCloudsEffect>();
+  RunSeconds(1.25);
+  EXPECT_NEAR(object.LocalRotation(), -250, 0.1);
+  EXPECT_NEAR(object.LocalScale().x, 1.5, 0.001);
+  EXPECT_NEAR(image.textureRect.min.x, 0.025, 0.0005);
+  EXPECT_FLOAT_EQ(image.textureRect.Size().x, 2);
+}
+
+TEST_F(PromoEffects, ADenseScreenNeedsALongerSlideToDrag) {
+  Device::Current().dotsPerInch = 420;
+  Build([](GameObject& object) {
+    object.Add<EventSystem>();
+    object.Add<AdaptingEventSystemDragThreshold>().Reset();
+  });
+  auto& view = AddScrollView(AddCanvas(Scenes::Root()), kFillParent);
+  view.Content().SetSize({1000, 5000});
+
+  InputFeed::FingerDown(1, {500, 500});
+  RunFrames();
+  for (const auto& [slide, drags] : {std::pair{33.9f, false}, {34.1f, true}}) {
+    InputFeed::FingerMove(1, {500, 500 + slide});
+    RunFrames();
+    EXPECT_EQ(view.Offset() != 0, drags);
+  }
+}
+
+}  // namespace
+}  // namespace Orvane::CrossPromo
