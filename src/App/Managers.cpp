@@ -17,7 +17,7 @@
 #include "Orvane/Utility/PersistentObject.h"
 #include "_Game/Scripts/GameManager/GameManagerTemplate.h"
 #include "_Game/Scripts/GameManager/GamesInfo.h"
-#include "_Game/Scripts/Tools/Palette.h"
+#include "_Game/Scripts/Menus/Window.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ std::vector<Template> ManagerTemplates() {
       Persistent("AudioManager", [](GameObject& object) { BuildAudioManager(object, Catalogue().Sounds()); }),
       Persistent("Analytics", BuildAnalytics),
       Persistent("Network", BuildNetwork),
-      Persistent("PopupManager", [](GameObject& object) { AddPopupManager(object, Palette::kInk.WithAlpha(0.6f)); }),
+      Persistent("PopupManager", [](GameObject& object) { AddPopupManager(object, kVeil); }),
       Persistent("GameManager", BuildGameManager),
   };
   // First, so that the console has the others' lines.

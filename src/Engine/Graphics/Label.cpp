@@ -4,6 +4,12 @@
 #include "Engine/Graphics/Painter.h"
 #include "Engine/Graphics/Typeface.h"
 
+namespace {
+// Even the font's boldest cut is light beside the art's outlines, so every letter is thickened by this much of its
+// size.
+constexpr float kExtraWeight = 0.014f;
+}  // namespace
+
 void Label::SetText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
@@ -54,6 +60,6 @@ void Label::Draw(Painter& painter) const {
   if (style.lip > 0) drawOutline(style.lip);
   if (style.outline > 0) drawOutline(0);
   for (const auto& letter : text.layout.letters) {
-    painter.DrawGlyph(letter.character, letter.pen, size, 0, ColorOf(text.content.MarkAt(letter.index)));
+    painter.DrawGlyph(letter.character, letter.pen, size, kExtraWeight, ColorOf(text.content.MarkAt(letter.index)));
   }
 }

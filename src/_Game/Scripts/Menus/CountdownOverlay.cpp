@@ -30,8 +30,8 @@ Sign AddSign(GameObject& overlay, const Place& place) {
   GameObject& ring = AddEffect(object, {Effects::Ring(kWhite, 720)});
   Image& badge = AddImage(object, "ui/badge");
   Label& number = AddLabel(badge.Object(), "", {.at = {0, 10}, .size = {300, 320}}, Outlined(250));
-  GameObject& go = AddImage(object, "fx/burst", {.size = {760, 600}}).Object();
-  AddText(go, "go", {.size = {560, 220}, .rotation = 6}, Outlined(170));
+  GameObject& go = AddImage(object, "fx/burst", {.size = {700, 540}}).Object();
+  AddText(go, "go", {.size = {500, 220}, .rotation = 6}, Outlined(170));
   return {object, badge, number, go, ring};
 }
 

@@ -4,6 +4,7 @@
 #include "_Game/Scripts/Menus/GamePictures.h"
 #include "_Game/Scripts/Menus/ResultPanels.h"
 #include "_Game/Scripts/Menus/Screens.h"
+#include "_Game/Scripts/Menus/Stage.h"
 #include "_Game/Scripts/Menus/Window.h"
 #include "_Game/Scripts/Tools/Effects.h"
 
@@ -36,7 +37,7 @@ void BuildTallies(GameObject& panel, Ctrl_VentanaFinJuego& window) {
 }
 
 void BuildButtons(GameObject& panel, Ctrl_VentanaFinJuego& window) {
-  AddButton(panel, "Home", {.at = {-265, -660}, .size = {260, 220}}, {Palette::kViolet, "icons/home"})
+  AddButton(panel, "Home", {.at = {-265, -660}, .size = {260, 220}}, {Palette::kGold, "icons/home"})
       .onClick.Add(window, &Ctrl_VentanaFinJuego::ClickMenu);
   Button& restart =
       AddButton(panel, "Restart", {.at = {155, -660}, .size = {480, 220}}, {Palette::kGrass, "icons/restart"});
@@ -62,6 +63,7 @@ GameObject& AddConfetti(GameObject& screen) {
 
 Ctrl_VentanaFinJuego& BuildEndWindow(GameObject& canvas) {
   const Window frame = AddWindow(canvas, "EndWindow", {});
+  AddWallpaper(frame.object, "ui/curtain").Object().SetSiblingIndex(frame.panel.SiblingIndex());
   auto& window = frame.object.Add<Ctrl_VentanaFinJuego>();
   BuildResultPanels(frame.panel, window);
   BuildTallies(frame.panel, window);

@@ -12,7 +12,8 @@
 namespace {
 
 constexpr Vec2 kCardSize{476, 416};
-constexpr float kTuck = 50;  // the list runs on beneath the scalloped edges of the lawn and the hedge
+constexpr float kTuck = 50;        // the list runs on beneath the scalloped edges of the lawn and the hedge
+constexpr float kIntroRise = 150;  // under half a card, so that a tap during the intro stays on its card
 constexpr GridDef kGrid{.cell = kCardSize, .spacing = {32, 26}, .padding = {24, kTuck + 24}, .columns = 2};
 
 GameObject& AddCard(GameObject& list, const GameInfo& info) {
@@ -21,7 +22,7 @@ GameObject& AddCard(GameObject& list, const GameInfo& info) {
   GameObject& face = *button.face;
   const Place top{.at = {0, -28}, .size = kGameCardSize, .anchor = Anchors::kTop, .pivot = {0.5f, 1}};
   AddImage(AddPictureFrame(face, top), info.gameSprite);
-  Label& title = AddText(face, "", {.at = {0, 40}, .size = {410, 58}, .anchor = Anchors::kBottom}, Plain(46));
+  Label& title = AddText(face, "", {.at = {0, 42}, .size = {410, 58}, .anchor = Anchors::kBottom}, Plain(46));
 
   auto& card = button.Object().Add<GameButton>();
   card.game = info.game;
@@ -46,5 +47,5 @@ void BuildGameList(GameObject& canvas, Ctrl_Menu& menu) {
   list.Add<GridLayout>(kGrid).Arrange();
 
   menu.scrollAnimator = list.Add<Animator>();
-  menu.scrollAnimator->Add("intro", 0.7f).Move(list, {{0, {0, -260}}, {0.7f, {}, Ease::Back}});
+  menu.scrollAnimator->Add("intro", 0.7f).Move(list, {{0, {0, -kIntroRise}}, {0.7f, {}, Ease::Back}});
 }

@@ -3,11 +3,8 @@
 
 #include "_Game/Scripts/GameManager/GamesInfo.h"
 
-// Adds a hidden child for every value of Juego, in order, and has `draw` fill those that the catalogue knows.
-inline void AddGamePictures(GameObject& container, const std::function<void(GameObject&, const GameInfo&)>& draw) {
-  for (std::size_t game = 0; game < kJuegoNames.size(); ++game) {
-    GameObject& picture = container.AddChild(std::string(kJuegoNames[game]) + "Picture", kFillParent);
-    picture.SetActive(false);
-    if (const GameInfo* info = Catalogue().Find(static_cast<Juego>(game))) draw(picture, *info);
-  }
-}
+using DrawGamePicture = std::function<void(GameObject& picture, const GameInfo& game)>;
+
+// Adds a hidden child for every value of Juego, in order. `draw` fills one each time that it is shown, so the art of
+// the other nine games is never held in memory.
+void AddGamePictures(GameObject& container, const DrawGamePicture& draw);

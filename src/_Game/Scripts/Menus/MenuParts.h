@@ -26,6 +26,3 @@ Button& ReportTaps(Button& button);
 
 // For a button whose handler makes no sound of its own.
 Button& AddClickSound(Button& button);
-
-// Repeats the picture over an object as large as the largest screen.
-Image& AddWallpaper(GameObject& parent, const Sprite& tile);

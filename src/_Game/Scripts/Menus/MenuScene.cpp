@@ -1,6 +1,5 @@
 // The main menu, from back to front.
 #include "Engine/Animation/Animator.h"
-#include "Engine/Graphics/Screen.h"
 #include "Engine/UI/Canvas.h"
 #include "Orvane/Audio/OnClickAudioClip.h"
 #include "Orvane/Events/ButtonTapEvent.h"
@@ -10,6 +9,7 @@
 #include "_Game/Scripts/Menus/LaunchSettings.h"
 #include "_Game/Scripts/Menus/MenuParts.h"
 #include "_Game/Scripts/Menus/Screens.h"
+#include "_Game/Scripts/Menus/Stage.h"
 
 namespace {
 
@@ -43,12 +43,6 @@ Button& ReportTaps(Button& button) {
 Button& AddClickSound(Button& button) {
   button.Object().Add<Orvane::OnClickAudioClip>().clip = Manager().audioClick;
   return button;
-}
-
-Image& AddWallpaper(GameObject& parent, const Sprite& tile) {
-  Image& wallpaper = AddImage(parent, tile, {.size = Screen::kLargestSize});
-  wallpaper.textureRect.max = Screen::kLargestSize / tile.Size();
-  return wallpaper;
 }
 
 void BuildMenuScene(GameObject& root) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr Vec2 kWindowSize{920, 1380}, kStageSize{820, 750}, kFeet{0, -195};
+constexpr Vec2 kWindowSize{920, 1380}, kStageSize{820, 790}, kFeet{0, -175};
 constexpr float kWings = 640;  // this far to the side, a hero is off the stage
 
 // All that changes with the character.
@@ -55,17 +55,17 @@ Animator& AnimatePicker(GameObject& stage, const Showcase& showcase) {
 }
 
 GameObject& AddName(GameObject& stage, Character character) {
-  const Place place{.at = {0, -298}, .size = {400, 110}};
-  GameObject& name = PopIn(AddLabel(stage, NameOf(character), place, Outlined(92)).Object());
+  const Place place{.at = {0, -322}, .size = {400, 110}};
+  GameObject& name = PopIn(AddLabel(stage, NameOf(character), place, Outlined(84)).Object());
   name.SetActive(false);
   return name;
 }
 
 void BuildPicker(GameObject& panel, Ctrl_Menu& menu) {
-  Image& backdrop = AddPlate(panel, {.at = {0, 185}, .size = kStageSize}, kWhite, 56);
+  Image& backdrop = AddPlate(panel, {.at = {0, 178}, .size = kStageSize}, kWhite, 56);
   GameObject& stage = backdrop.Object().AddChild("Picker", kFillParent);
   stage.Add<Mask>();
-  AddRays(stage, {0, 20}, 900, kWhite.WithAlpha(0.7f));
+  AddRays(stage, {0, 60}, 900, kWhite.WithAlpha(0.7f));
   Image& podium = AddPodium(stage, kFeet, kWhite);
   Hero& hero = AddHero(stage, Character::Rook, {.at = kFeet}, "wave");
   menu.characterSelectorAnimator = AnimatePicker(stage, {hero, backdrop, podium});
@@ -88,7 +88,7 @@ void BuildModeWindow(GameObject& canvas, Ctrl_Menu& menu) {
   BuildPicker(window.panel, menu);
 
   const auto addMode = [&window](const char* name, float x, const ButtonLook& look) -> Button& {
-    return ReportTaps(AddTileButton(window.panel, name, {.at = {x, -400}, .size = {394, 340}}, look));
+    return ReportTaps(AddTileButton(window.panel, name, {.at = {x, -420}, .size = {394, 340}}, look));
   };
   addMode("OnePlayer", -213, {Palette::kGrass, "icons/one-player", "one_player"})
       .onClick.Add(menu, &Ctrl_Menu::Click1Player);

@@ -26,8 +26,8 @@ Ctrl_Pausa& BuildPauseWindow(GameObject& canvas) {
   const auto addOption = [&panel](const char* name, float x, const ButtonLook& look) -> Event<>& {
     return AddButton(panel, name, {.at = {x, -230}, .size = {240, 200}}, look).onClick;
   };
-  addOption("Home", -280, {Palette::kViolet, "icons/home"}).Add(pause, &Ctrl_Pausa::ClickMenu);
-  addOption("Restart", 0, {Palette::kGold, "icons/restart"}).Add(pause, &Ctrl_Pausa::CLickRestart);
+  addOption("Home", -280, {Palette::kGold, "icons/home"}).Add(pause, &Ctrl_Pausa::ClickMenu);
+  addOption("Restart", 0, {Palette::kViolet, "icons/restart"}).Add(pause, &Ctrl_Pausa::CLickRestart);
   addOption("HowToPlay", 280, {Palette::kSky, "icons/help"}).Add(pause, &Ctrl_Pausa::ClickHowToPlay);
   return pause;
 }

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr Vec2 kRaised{0, 430}, kToMiddle{0, -290}, kFeet{0, -290};
-constexpr float kFirstScale = 1.14f, kMoveSeconds = 0.45f;
+constexpr Vec2 kRaised{0, 440}, kToMiddle{0, -290}, kFeet{0, -290};
+constexpr float kFirstScale = 1.1f, kMoveSeconds = 0.45f;
 
 GameObject& Hidden(GameObject& object) {
   object.SetActive(false);
@@ -35,15 +35,20 @@ void AddHeadline(GameObject& stage, const WindowLook& look) {
   Sway(ribbon, 1.5f, 2.4f);
 }
 
+void AddGlow(GameObject& stage, Color color) {
+  AddImage(stage, "fx/glow", {.at = {0, -40}, .size = {1000, 1000}}, color);
+}
+
 void AddCelebration(GameObject& stage, const WindowLook& headline) {
-  AddRays(stage, {0, -20}, 1200, Palette::kGold.WithAlpha(0.8f));
+  AddRays(stage, {0, -20}, 1200, Palette::kCream.WithAlpha(0.75f));
+  AddGlow(stage, Palette::kGold);
   for (const Vec2 at : {Vec2{-340, 170}, Vec2{350, 130}, Vec2{-400, 20}, Vec2{270, 220}}) {
     Sway(Pulse(AddImage(stage, "fx/star", {.at = at, .size = {70, 70}}).Object(), Vec2(0.35f), 0.9f), 18, 1.7f);
   }
   AddPodium(stage, kFeet, Palette::kGold);
   AddHeadline(stage, headline);
   GameObject& trophy =
-      AddImage(stage, "ui/trophy", {.at = {-345, -385}, .size = {220, 0}, .pivot = {0.5f, 0}}).Object();
+      AddImage(stage, "ui/trophy", {.at = {-360, -385}, .size = {220, 0}, .pivot = {0.5f, 0}}).Object();
   PopIn(Sway(trophy, 5, 1.4f), 0.35f);
 }
 
@@ -74,11 +79,11 @@ void AddRainCloud(GameObject& stage, Vec2 at) {
 
 void BuildLoss(GameObject& parent, Ctrl_VentanaFinJuego& window) {
   GameObject& panel = AddPanel(parent, "OnePlayerLose", {"ui/aww"});
-  AddImage(panel, "fx/glow", {.at = {0, -60}, .scale = {4, 4}}, Palette::kViolet.WithAlpha(0.7f));
-  AddPodium(panel, kFeet, Palette::kViolet);
-  AddRainCloud(panel, {-320, 170});
-  AddRainCloud(panel, {325, 90});
-  AddHeadline(panel, {Palette::kViolet, "you_lose"});
+  AddGlow(panel, Palette::kRook.pale);
+  AddPodium(panel, kFeet, Palette::kCream);
+  AddRainCloud(panel, {-335, 170});
+  AddRainCloud(panel, {335, 200});
+  AddHeadline(panel, {Palette::kSky, "you_lose"});
   window.onePlayerLose = panel;
   window.onePlayerLoseRook = Hidden(AddFigure(panel, Character::Rook, "sad"));
   window.onePlayerLoseFenn = Hidden(AddFigure(panel, Character::Fenn, "sad"));
@@ -90,7 +95,7 @@ std::pair<GameObject&, GameObject&> BuildDuel(GameObject& parent, Character winn
   GameObject& panel = AddPanel(parent, rook ? "RookWins" : "FennWins", {"ui/fanfare"});
   GameObject& stage = panel.AddChild("Stage", {.rotation = rook ? 0.f : 180.f});
   AddCelebration(stage, {Palette::Of(winner).main, rook ? "rook_wins" : "fenn_wins"});
-  AddSmallHero(stage, RivalOf(winner), {335, -395}, "sad");
+  AddSmallHero(stage, RivalOf(winner), {322, -405}, "sad");
   AddFigure(stage, winner, "cheer");
 
   ParticlesDef fountain = Effects::ConfettiBurst();

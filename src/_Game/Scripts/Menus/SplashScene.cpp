@@ -1,11 +1,11 @@
 // The publisher's splash: its kite swoops in over its name.
+#include "Engine/Animation/Animator.h"
 #include "Engine/Animation/Motions.h"
 #include "Engine/UI/Canvas.h"
 #include "Orvane/SplashKavelo/SplashController.h"
 #include "_Game/Scripts/GameManager/ClipBank.h"
 #include "_Game/Scripts/Menus/MenuParts.h"
 #include "_Game/Scripts/Menus/Screens.h"
-#include "_Game/Scripts/Menus/Stage.h"
 #include "_Game/Scripts/Tools/Effects.h"
 
 namespace {

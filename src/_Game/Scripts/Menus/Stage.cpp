@@ -1,9 +1,16 @@
 #include "_Game/Scripts/Menus/Stage.h"
 
 #include "Engine/Animation/Motions.h"
+#include "Engine/Graphics/Screen.h"
 
 namespace {
 constexpr float kRaysSpeed = -14;  // degrees a second
+}
+
+Image& AddWallpaper(GameObject& parent, const Sprite& tile) {
+  Image& wallpaper = AddImage(parent, tile, {.size = Screen::kLargestSize});
+  wallpaper.textureRect.max = Screen::kLargestSize / tile.Size();
+  return wallpaper;
 }
 
 void AddRays(GameObject& parent, Vec2 center, float size, Color color) {

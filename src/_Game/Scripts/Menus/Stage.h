@@ -1,4 +1,4 @@
-// Scenery on which the windows present a hero.
+// Scenery on which the menu and the windows present a hero.
 #pragma once
 
 #include "Engine/Core/Color.h"
@@ -6,6 +6,9 @@
 
 // Heroes come in two sizes only, since each size is rasterised anew.
 inline constexpr float kSmallHero = 0.62f;
+
+// Repeats the picture over an object as large as the largest screen.
+Image& AddWallpaper(GameObject& parent, const Sprite& tile);
 
 // Slowly turning beams of light.
 void AddRays(GameObject& parent, Vec2 center, float size, Color color);

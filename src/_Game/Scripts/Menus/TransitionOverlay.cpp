@@ -3,8 +3,8 @@
 #include "Engine/Graphics/Screen.h"
 #include "_Game/Scripts/GameManager/ClipBank.h"
 #include "_Game/Scripts/GameManager/DisplayTransition.h"
-#include "_Game/Scripts/Menus/MenuParts.h"
 #include "_Game/Scripts/Menus/Screens.h"
+#include "_Game/Scripts/Menus/Stage.h"
 #include "_Game/Scripts/Menus/Window.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "Engine/Animation/Animator.h"
 #include "_Game/Scripts/Tools/Widgets.h"
 
-inline constexpr Color kVeil = Palette::kInk.WithAlpha(0.72f);  // dims what lies behind a window
+inline constexpr Color kVeil = Color::Hex(0x351A70).WithAlpha(0.8f);  // dims what lies behind a window
 
 struct WindowLook {
   Color ribbon = Palette::kViolet;

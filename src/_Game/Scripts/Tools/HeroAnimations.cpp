@@ -23,7 +23,7 @@ void AddWave(Hero& hero) {
   auto& wave = hero.AddMood("wave", kLength, {.mouth = "open"})
                    .Stretch(*bones.body, Swing(kRest, {1.025f, 0.965f}, kLength, 2))
                    .Turn(*bones.body, Swing(-1.f, 4.f, kLength))
-                   .Turn(*bones.armRight, Swing(80.f, 120.f, kLength, 3))
+                   .Turn(*bones.armRight, Swing(62.f, 104.f, kLength, 3))
                    .Turn(*bones.tail, Swing(-8.f, 10.f, kLength, 3));
   hero.Ears(wave, Swing(6.f, -2.f, kLength, 2));
 }
