@@ -1,0 +1,127 @@
+#include "Engine/Storage/Preferences.h"
+#include "Support/ScreensTest.h"
+#include "_Game/Scripts/GameManager/Ctrl_VentanaFinJuego.h"
+
+namespace {
+
+class GameManagerTest : public ScreensTest {
+ protected:
+  void SwitchAwayAndBack() {
+    App().SetInBackground(true);
+    App().SetInBackground(false);
+    Wait(0.1);
+  }
+  void AwaitStep(int step) {
+    ASSERT_TRUE(App().Until([step] { return Manager().estado == step; }, 5)) << step;
+  }
+};
+
+TEST_F(GameManagerTest, TheTutorialComesOnceUnaskedAndAPauseHoldsTheCountdown) {
+  GoToMenu(App());
+  Tap(NameOf(kGame));
+  Tap("OnePlayer");
+  EXPECT_FALSE(CanTap("TwoPlayers")) << "the transition swallows touches";
+  AwaitStep(MatchStep::kTutorial);
+  Wait(2);
+  EXPECT_TRUE(CanTap("Play"));
+  PressBack();
+  EXPECT_EQ(Manager().estado, MatchStep::kCountdown);
+
+  Pause();
+  Wait(5);
+  Tap("HowToPlay");
+  Tap("Play");
+  Wait(0.6);
+  EXPECT_FALSE(Manager().countDownEnd);
+  Resume();
+  EXPECT_FALSE(Manager().iniciado);
+  AwaitStep(MatchStep::kPlay);
+
+  Pause();
+  Tap("Restart");
+  AwaitStep(MatchStep::kCountdown);
+  EXPECT_EQ(Preferences::GetInt("num_juegos"), 2);
+}
+
+TEST_F(GameManagerTest, ResumingByButtonOrBackKeyRestartsPlayButNeverAnEndedMatch) {
+  Start(kGame);
+  SwitchAwayAndBack();
+  EXPECT_FALSE(Manager().iniciado);
+  PressBack();
+  EXPECT_TRUE(Manager().IsLive());
+
+  FinishFor(1);
+  Tap("Pause");
+  Resume();
+  EXPECT_FALSE(Manager().iniciado);
+  Tap("Pause");
+  PressBack();
+  EXPECT_FALSE(Manager().iniciado);
+}
+
+TEST_F(GameManagerTest, ASceneChangeDropsThePendingEndWindow) {
+  for (const char* button : {"Restart", "Home"}) {
+    Start(kGame);
+    FinishFor(1);
+    Pause();
+    Tap(button);
+    EXPECT_FALSE(App().Until(EndWindowIsOpen, 3)) << button;
+  }
+}
+
+TEST_F(GameManagerTest, PausingStillWorksAfterARestartWhileTheWindowWasClosing) {
+  Start(kGame);
+  Pause();
+  Tap("Resume");
+  Tap("Restart");
+  AwaitStep(MatchStep::kCountdown);
+  Pause();
+  EXPECT_TRUE(Manager().pauseGame);
+}
+
+TEST_F(GameManagerTest, OnlyAGamesSceneCanBePaused) {
+  for (const std::string scene : {"Splash", GameManager::kMenuScene}) {
+    AwaitScene(scene);
+    SwitchAwayAndBack();
+    PressBack();
+    EXPECT_FALSE(Manager().btnPausa->Active() || Manager().vPausa->Active()) << scene;
+  }
+}
+
+TEST_F(GameManagerTest, TheEndWindowShowsTheResultFacingTheWinner) {
+  using enum Character;
+  using enum ModoJuego;
+  const struct {
+    ModoJuego mode;
+    Character character;
+    int winner;
+    const char* headline;
+    bool upsideDown, festive;
+  } cases[]{
+      {Solo, Fenn, 1, "You win!", false, true},         {Solo, Rook, 2, "Try again!", false, false},
+      {MultiLocal, Rook, 1, "Rook wins!", false, true}, {MultiLocal, Rook, 2, "Fenn wins!", true, true},
+      {MultiLocal, Fenn, 1, "Fenn wins!", false, true}, {MultiLocal, Fenn, 2, "Rook wins!", true, true},
+  };
+  for (const auto& match : cases) {
+    SCOPED_TRACE(&match - cases);
+    Start(kGame, match.mode, match.character);
+    FinishFor(match.winner);
+    Wait(4);
+    const Ctrl_VentanaFinJuego& window = *Manager().ventanaFin;
+    const auto labels = window.Object().GetAll<Label>();
+    ASSERT_EQ(labels.size(), 1) << "one panel, and no tallies yet";
+    EXPECT_EQ(labels[0]->Text(), match.headline);
+    EXPECT_EQ(labels[0]->Object().ToWorld().yAxis.y < 0, match.upsideDown);
+
+    Wait(1);
+    EXPECT_TRUE(window.vPuntuaciones->Active());
+    EXPECT_EQ(window.confetiEndPanel->Active(), match.festive);
+    EXPECT_TRUE(Plays(match.festive ? Manager().audioFinBucleVictoria : Manager().audioFinBucleDerrota));
+  }
+  EXPECT_EQ(Manager().ventanaFin->txtPuntos1->Text(), "2");
+  EXPECT_EQ(Manager().ventanaFin->txtPuntos2->Text(), "4");
+  PressBack();
+  AwaitScene(GameManager::kMenuScene);
+}
+
+}  // namespace

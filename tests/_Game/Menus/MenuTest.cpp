@@ -1,0 +1,125 @@
+#include <fstream>
+
+#include "Sdk/Firebase/LocalFirebase.h"
+#include "Support/ScreensTest.h"
+#include "_Game/Scripts/Menus/Ctrl_Menu.h"
+#include "_Game/Scripts/Menus/GameButton.h"
+#include "_Game/Scripts/Tools/Hero.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class MenuTest : public ScreensTest {
+ protected:
+  static Ctrl_Menu& Menu() { return *Ctrl_Menu::Instance(); }
+  static std::string Picked() { return Menu().vModoJuego->GetAll<Hero>().at(0)->skeleton->SkinName(); }
+
+  void TapAndWait(std::string_view name, double seconds = 0.6) {
+    Tap(name);
+    Wait(seconds);
+  }
+};
+
+TEST_F(MenuTest, OnlyTheFirstMenuHasAnIntroAndALaterOneShowsTheWins) {
+  GoToMenu(App());
+  Wait(2.5);
+  EXPECT_TRUE(Menu().logoAnimator->Enabled());
+  EXPECT_FALSE(Plays(Manager().menuBackgroundAudio));
+  Wait(0.7);
+  EXPECT_TRUE(Plays(Manager().menuBackgroundAudio));
+
+  Start(kGame, ModoJuego::Solo, Character::Fenn);
+  FinishFor(1);
+  GoToMenu(App());
+  EXPECT_FALSE(Menu().logoAnimator->Enabled());
+  EXPECT_TRUE(Plays(Manager().menuBackgroundAudio));
+  EXPECT_EQ(Menu().rookPointsText->Text(), "0");
+  EXPECT_EQ(Menu().fennPointsText->Text(), "1");
+}
+
+TEST_F(MenuTest, ThePickerIgnoresAHastyTapAndOffersTheLastChoiceAgain) {
+  GoToMenu(App());
+  TapAndWait(NameOf(kGame));
+  TapAndWait("NextCharacter", 0.3);
+  TapAndWait("NextCharacter");
+  EXPECT_EQ(Manager().character, Character::Fenn);
+  EXPECT_EQ(Picked(), "Fenn");
+  EXPECT_TRUE(Shows("Fenn") && !Shows("Rook"));
+
+  TapAndWait("TwoPlayers");
+  AwaitScene(NameOf(kGame));
+  GoToMenu(App());
+  TapAndWait(NameOf(kGame));
+  EXPECT_EQ(Picked(), "Fenn");
+  TapAndWait("PreviousCharacter");
+  EXPECT_EQ(Picked(), "Rook");
+
+  TapAndWait("Close");
+  Manager().character = Character::None;
+  TapAndWait(NameOf(kGame));
+  EXPECT_NE(Manager().character, Character::None);
+  EXPECT_EQ(Picked(), NameOf(Manager().character));
+}
+
+TEST_F(MenuTest, SoundMusicAndLanguageAreSwitchedAndKept) {
+  const auto icon = [](const char* button) { return Scenes::FindByName(button)->Find("Icon")->Get<Image>()->sprite; };
+  GoToMenu(App());
+  for (const char* button : {"Sound", "Sound", "Music", "Language"}) TapAndWait(button, 0.1);
+  EXPECT_TRUE(Shows("ES"));
+
+  Launch();
+  GoToMenu(App());
+  Wait(0.1);
+  EXPECT_TRUE(Shows("ES"));
+  EXPECT_EQ(icon("Sound").Name(), "icons/sound-on");
+  EXPECT_EQ(icon("Music").Name(), "icons/music-off");
+}
+
+TEST_F(MenuTest, TheBackKeyAsksBeforeLeaving) {
+  GoToMenu(App());
+  Wait(0.1);
+  PressBack();
+  EXPECT_TRUE(Shows("Leave the game?"));
+  EXPECT_FALSE(CanTap("Sound"));
+  PressBack();
+  EXPECT_FALSE(CanTap("ConfirmExit"));
+
+  PressBack();
+  TapAndWait("CancelExit");
+  EXPECT_TRUE(CanTap("Sound"));
+  EXPECT_FALSE(Application::QuitRequested());
+
+  PressBack();
+  Tap("ConfirmExit");
+  EXPECT_TRUE(Application::QuitRequested());
+}
+
+TEST_F(MenuTest, TapsAreReported) {
+  Start(kGame);
+  std::ifstream file(dataFolder.Path() / Sdk::LocalFirebase::kEventsFile);
+  std::vector<std::string> taps;
+  for (std::string line; std::getline(file, line);) {
+    if (line.find("button_tap") != line.npos) taps.push_back(line);
+  }
+  EXPECT_THAT(taps, testing::ElementsAre(HasSubstr(NameOf(kGame)), HasSubstr("TwoPlayers")));
+}
+
+TEST_F(MenuTest, TheRemoteLayoutHidesAndReordersTheCards) {
+  const auto& games = Catalogue().gamesInfo;
+  const std::string first = NameOf(games.front().game), last = NameOf(games.back().game);
+  options.run.remoteConfig = dataFolder.Path() / "layout.json";
+  std::ofstream(options.run.remoteConfig)
+      << fmt::format(R"({{"games_settings": [{{"id": "{}"}}, {{"id": "{}", "hidden": true}}]}})", last, first);
+  GoToMenu(App());
+  Wait(0.1);
+
+  const auto cards = Scenes::FindAll<GameButton>();
+  ASSERT_EQ(cards.size(), games.size() - 1);
+  EXPECT_FALSE(Scenes::FindByName(first));
+  if (!cards.empty()) {
+    EXPECT_EQ(cards.front()->Object().name, last);
+  }
+}
+
+}  // namespace
