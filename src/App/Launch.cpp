@@ -4,6 +4,7 @@
 #include "Engine/Core/Scenes.h"
 #include "Orvane/Instancer/UniqueNamedObjectInstancer.h"
 #include "_Game/Scripts/GameManager/GameManager.h"
+#include "_Game/Scripts/Menus/Promotions.h"
 #include "_Game/Scripts/Menus/Screens.h"
 
 namespace {
@@ -19,6 +20,7 @@ void BuildFirstScene(GameObject& root) {
 void LaunchApp() {
   Scenes::Register({"Splash", BuildFirstScene});
   Scenes::Register({GameManager::kMenuScene, BuildMenuScene});
+  Scenes::Register({Orvane::CrossPromo::Utilities::_DefaultCrossPromoStoreSceneName, BuildStoreScene});
   for (const GameInfo& game : Catalogue().gamesInfo) Scenes::Register({game.scene, game.buildScene});
 
   Scenes::Load(0);

@@ -9,6 +9,7 @@ inline constexpr const char* kWebSite = "https://www.example.org/";
 inline constexpr const char* kPrivacyPolicy = "https://www.example.org/privacy";
 
 // The store's pages for the maker's developer accounts.
+inline constexpr const char* kKaveloPage = "https://store.example.org/apps/developer?id=Kavelo";
 inline constexpr const char* kLumeriPage = "https://store.example.org/apps/developer?id=Lumeri";
 inline constexpr const char* kSundaleGamesPage = "https://store.example.org/apps/developer?id=SundaleGames";
 inline constexpr const char* kBrambleGamesPage = "https://store.example.org/apps/developer?id=BrambleGames";

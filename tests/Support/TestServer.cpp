@@ -97,11 +97,15 @@ int TestServer::RequestCount(const std::string& path) const {
 std::string TestServer::RefusingUrl() { return Address(1, "/"); }
 
 bool AwaitNetwork(Runtime& runtime, const std::function<bool()>& condition) {
+  return AwaitNetwork([&runtime] { runtime.RunFrame(0); }, condition);
+}
+
+bool AwaitNetwork(const std::function<void()>& runFrame, const std::function<bool()>& condition) {
   const auto deadline = std::chrono::steady_clock::now() + 30s;
   while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(1ms);
-    runtime.RunFrame(0);
+    runFrame();
   }
   return true;
 }

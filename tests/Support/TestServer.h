@@ -42,3 +42,6 @@ class TestServer {
 // Runs frames in which no time passes until the condition holds, so that a server's speed never shows in a test's
 // clocks. False if it still does not hold after a long while.
 [[nodiscard]] bool AwaitNetwork(Runtime& runtime, const std::function<bool()>& condition);
+
+// The same for those who run their frames in another way.
+[[nodiscard]] bool AwaitNetwork(const std::function<void()>& runFrame, const std::function<bool()>& condition);

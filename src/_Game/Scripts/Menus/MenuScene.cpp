@@ -8,6 +8,7 @@
 #include "_Game/Scripts/Menus/Ctrl_Menu.h"
 #include "_Game/Scripts/Menus/LaunchSettings.h"
 #include "_Game/Scripts/Menus/MenuParts.h"
+#include "_Game/Scripts/Menus/Promotions.h"
 #include "_Game/Scripts/Menus/Screens.h"
 #include "_Game/Scripts/Menus/Stage.h"
 
@@ -17,7 +18,9 @@ constexpr float kOpeningSeconds = 0.4f;
 
 void BuildFooter(GameObject& canvas) {
   const Place strip{.size = {0, kMenuFooterHeight}, .anchor = Anchors::kBottomEdge, .pivot = {0.5f, 0}};
-  AddImage(canvas.AddChild("Footer", strip), "menu/hedge");
+  GameObject& footer = canvas.AddChild("Footer", strip);
+  AddImage(footer, "menu/hedge");
+  BuildPromoStrip(footer);
 }
 
 // Clears from the splash's colour. It takes no fingers, so the menu answers from its first frame.
@@ -56,8 +59,9 @@ void BuildMenuScene(GameObject& root) {
   BuildMenuHeader(canvas, menu);
   BuildFooter(canvas);
   BuildSettingsButtons(canvas);
-  BuildModeWindow(canvas, menu);
-  BuildOpening(canvas);
+  GameObject& front = AddCanvas(root, nullptr, kOverPromoStrip);
+  BuildModeWindow(front, menu);
+  BuildOpening(front);
   BuildExitPopup(root);
 
   for (const auto& intro : {menu.bgAnimator, menu.logoAnimator, menu.scrollAnimator}) intro->SetEnabled(false);
