@@ -72,7 +72,7 @@ void AddSign(GameObject& header, CrossPromoStoreManager& store) {
 }
 
 void AddHeader(GameObject& safeArea, CrossPromoStoreManager& store) {
-  GameObject& header = safeArea.AddChild("Header", kFillParent);
+  GameObject& header = safeArea.AddChild("Header", {.anchor = {{0, 1 - kHeaderShare}, {1, 1}}});
   store.m_headerRT = header;
   AddAwning(header);
   AddSign(header, store);
