@@ -14,6 +14,10 @@ inline constexpr const char* kLumeriPage = "https://store.example.org/apps/devel
 inline constexpr const char* kSundaleGamesPage = "https://store.example.org/apps/developer?id=SundaleGames";
 inline constexpr const char* kBrambleGamesPage = "https://store.example.org/apps/developer?id=BrambleGames";
 
+// In the iOS store. An app's number completes the first.
+inline constexpr const char* kIosAppPage = "https://ios-store.example.org/app/id";
+inline constexpr const char* kIosKaveloPage = "https://ios-store.example.org/developer/kavelo";
+
 // The store's page for the app with that package identifier.
 std::string StorePage(const std::string& identifier);
 
