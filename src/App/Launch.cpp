@@ -3,6 +3,7 @@
 #include "App/Managers.h"
 #include "Engine/Core/Scenes.h"
 #include "Orvane/Instancer/UniqueNamedObjectInstancer.h"
+#include "Orvane/SceneLoader/SceneLoader.h"
 #include "_Game/Scripts/GameManager/GameManager.h"
 #include "_Game/Scripts/Menus/Promotions.h"
 #include "_Game/Scripts/Menus/Screens.h"
@@ -21,6 +22,7 @@ void LaunchApp() {
   Scenes::Register({"Splash", BuildFirstScene});
   Scenes::Register({GameManager::kMenuScene, BuildMenuScene});
   Scenes::Register({Orvane::CrossPromo::Utilities::_DefaultCrossPromoStoreSceneName, BuildStoreScene});
+  Scenes::Register({Orvane::SceneLoader::LOADING_SCENE_NAME, BuildLoadingScene});
   for (const GameInfo& game : Catalogue().gamesInfo) Scenes::Register({game.scene, game.buildScene});
 
   Scenes::Load(0);

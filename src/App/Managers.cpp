@@ -1,15 +1,21 @@
 #include "App/Managers.h"
 
+#include "App/Advertising.h"
 #include "Engine/Host/Application.h"
+#include "Orvane/Ads/Core/SystemControlORV.h"
 #include "Orvane/Audio/AudioManagerTemplate.h"
 #include "Orvane/Debugger/DebuggerTemplate.h"
 #include "Orvane/Events/FirebaseEventSender.h"
 #include "Orvane/Events/FirebaseManager.h"
 #include "Orvane/Events/NetworkDisconnectionEventSender.h"
+#include "Orvane/Events/OnANREventSender.h"
 #include "Orvane/Events/OnLowMemoryEventSender.h"
 #include "Orvane/Instancer/UniqueNamedObject.h"
 #include "Orvane/Localization/LocalizationTemplate.h"
 #include "Orvane/Popups/PopupTemplates.h"
+#include "Orvane/Rate/RateNativo.h"
+#include "Orvane/SceneLoader/DataSaver.h"
+#include "Orvane/SceneLoader/SceneLoader.h"
 #include "Orvane/Utility/Multitouch.h"
 #include "Orvane/Utility/NetworkInitializationChecker.h"
 #include "Orvane/Utility/NetworkManager.h"
@@ -42,6 +48,12 @@ void BuildAnalytics(GameObject& object) {
   object.Add<FirebaseManager>();
   object.Add<EventManager>().eventSenders = {object.Add<FirebaseEventSender>()};
   object.Add<OnLowMemoryEventSender>();
+  object.Add<SystemControlORV>().OnANRDetected.Add(object.Add<OnANREventSender>(), &OnANREventSender::OnANRDetected);
+}
+
+void BuildSceneLoader(GameObject& object) {
+  object.Add<SceneLoader>();
+  object.Add<DataSaver>();
 }
 
 void BuildNetwork(GameObject& object) {
@@ -61,6 +73,9 @@ std::vector<Template> ManagerTemplates() {
       Persistent("AudioManager", [](GameObject& object) { BuildAudioManager(object, Catalogue().Sounds()); }),
       Persistent("Analytics", BuildAnalytics),
       Persistent("Network", BuildNetwork),
+      Persistent("Advertising", BuildAdvertising),
+      Persistent("RateNativo", [](GameObject& object) { object.Add<RateNativo>(); }),
+      Persistent("SceneLoader", BuildSceneLoader),
       Persistent("PopupManager", [](GameObject& object) { AddPopupManager(object, kVeil); }),
       Persistent("GameManager", BuildGameManager),
   };

@@ -39,6 +39,7 @@ class Harness {
   void HoldKey(Key key, double seconds = 0);
   void SetInBackground(bool inBackground) { runtime_.SetInBackground(inBackground); }
   bool InBackground() const { return runtime_.InBackground(); }
+  Runtime& GetRuntime() { return runtime_; }
 
   // Opened on first use, since a renderer is slow to start.
   Window& Display();

@@ -6,6 +6,8 @@
 #include "Engine/UI/Pointers.h"
 #include "Engine/UI/ScrollView.h"
 #include "Orvane/Popups/PopupManager.h"
+#include "Sdk/Overlay/TestAds.h"
+#include "Sdk/UserMessaging/LocalConsentForm.h"
 #include "_Game/Scripts/GameManager/GameManager.h"
 #include "drive/Sight.h"
 
@@ -17,7 +19,7 @@ constexpr double kRestSeconds = 0.3;
 constexpr int kDragFrames = 8, kMostDrags = 12;
 
 // Buttons that put away what the app shows unasked, and buttons that lead back towards the menu.
-constexpr std::array kDismissButtons{"CloseAd", "CancelExit"};
+constexpr std::array kDismissButtons{Sdk::TestAds::kCloseButton, Sdk::LocalConsentForm::kAccept, "CancelExit"};
 constexpr std::array kBackButtons{"Home", "Close", "Play", "Pause"};
 
 std::vector<GameObject*> Named(std::string_view name) {

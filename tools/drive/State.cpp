@@ -7,6 +7,7 @@
 #include "Engine/Graphics/Screen.h"
 #include "Engine/UI/Button.h"
 #include "Orvane/Popups/PopupManager.h"
+#include "Sdk/Overlay/TestAds.h"
 #include "_Game/Scripts/GameManager/Ctrl_VentanaFinJuego.h"
 #include "_Game/Scripts/GameManager/GameManager.h"
 #include "drive/Sight.h"
@@ -53,8 +54,8 @@ Json StateOf(const Harness& app) {
       {"puntosFenn", manager.GetWinsPlayerpref(Character::Fenn)},
       {"timeScale", Time::Scale()},
       {"popups", Orvane::PopupManager::Instance()->OpenPopupNames()},
-      {"banner", Scenes::FindByName("TestBanner") != nullptr},
-      {"fullScreenAd", Scenes::FindByName("CloseAd") != nullptr},
+      {"banner", Scenes::FindByName(Sdk::TestAds::kBanner) != nullptr},
+      {"fullScreenAd", Scenes::FindByName(Sdk::TestAds::kFullScreen) != nullptr},
       {"openedUrls", app.OpenedUrls()},
       {"liveObjects", CountLiveObjects()},
       {"errors", Log::ErrorCount()},

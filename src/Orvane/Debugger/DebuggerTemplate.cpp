@@ -8,6 +8,7 @@
 namespace Orvane {
 namespace {
 
+constexpr int kConsoleOrder = 100000;
 constexpr float kMargin = 20, kTabHeight = 110;
 constexpr Color kInk = Color::Hex(0x1B1830), kGrey = Color::Hex(0xB9B6CC);
 

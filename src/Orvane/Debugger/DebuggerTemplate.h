@@ -5,11 +5,9 @@
 
 namespace Orvane {
 
-inline constexpr int kConsoleOrder = 100000;
-
 Debugger& AddDebugger(GameObject& object);
 
-// A plain button, named "Console" and its text. It answers even while the app is suspended, when a log matters most.
+// A plain button, named "Console" and its text. It answers even while the app is suspended, when logs matter most.
 Button& AddConsoleKey(GameObject& parent, const std::string& text, const Place& place, Color color);
 
 }  // namespace Orvane

@@ -2,6 +2,7 @@
 
 #include "Engine/Host/Application.h"
 #include "Orvane/Popups/PopupManager.h"
+#include "Orvane/Utility/PauseManager.h"
 
 namespace Orvane {
 
@@ -11,7 +12,7 @@ void ExitPanel::OnCreate() {
 }
 
 void ExitPanel::OnLateFrame() {
-  if (Input::Pressed(Key::Escape) && prevFrameWithPopupsClosed) _popup->Open();
+  if (PauseManager::BackKeyPressed() && prevFrameWithPopupsClosed) _popup->Open();
   const auto* manager = PopupManager::Instance();
   prevFrameWithPopupsClosed = manager && manager->openPopupCount() == 0;
 }

@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scenes.h"
+#include "Orvane/Utility/PauseManager.h"
 
 namespace Orvane {
 namespace {
@@ -23,7 +24,7 @@ void PopupManager::OnEnable() { Scenes::OnLoaded().Add(*this, &PopupManager::Rem
 void PopupManager::OnDisable() { Scenes::OnLoaded().Remove(*this); }
 
 void PopupManager::OnFrame() {
-  if (Input::Pressed(Key::Escape)) CloseTopPopupIfAble();
+  if (PauseManager::BackKeyPressed()) CloseTopPopupIfAble();
 }
 
 void PopupManager::CloseTopPopupIfAble() {

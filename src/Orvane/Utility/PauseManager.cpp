@@ -50,6 +50,7 @@ void LogState(const char* operation) {
 }  // namespace
 
 bool IsSuspended() { return PerRun<State>()._suspendCount > 0; }
+bool BackKeyPressed() { return Input::Pressed(Key::Escape) && !IsSuspended(); }
 
 void Suspend() {
   auto& state = PerRun<State>();

@@ -10,6 +10,9 @@ void Resume();
 
 bool IsSuspended();
 
+// Whether the back key went down in this frame. Like the buttons, it is dead during a suspension.
+bool BackKeyPressed();
+
 // Stops game time and sound alone. Holds and suspensions may overlap in any order: the first saves the time scale and
 // the sound's pause, and the last restores them.
 void HoldTimeAndSound();

@@ -7,10 +7,13 @@
 #include "Orvane/Ads/Core/SafeAreaResizer.h"
 #include "Orvane/Ads/Core/ShowInterstitialButton.h"
 #include "Orvane/Debugger/DebuggerTemplate.h"
+#include "Sdk/Overlay/Overlay.h"
 
 namespace Orvane {
 namespace {
 
+// Above the game and below the ads, whose close button it would otherwise cover.
+constexpr int kOrder = static_cast<int>(Sdk::Overlay::Level::Banner) - 1;
 constexpr Vec2 kKeySize{176, 64};
 constexpr float kKeyGap = 6, kLogHeight = 900, kMargin = 20, kDimmed = 0.45f;
 
@@ -35,7 +38,6 @@ GameObject& AddLog(GameObject& panel, AdsDebugger& debugger) {
   const Place place{.at = {0, -kKeySize.y}, .size = {0, kLogHeight}, .anchor = Anchors::kTopEdge, .pivot = {0.5f, 1}};
   auto& sheet = AddFill(panel, Color::Hex(0x1B1830).WithAlpha(0.92f), place).Object();
   auto& view = AddScrollView(sheet, {.size = Vec2(-2 * kMargin), .anchor = Anchors::kFill});
-  view.alwaysLive = true;
   view.Content().SetPlace({.anchor = Anchors::kTopEdge, .pivot = {0.5f, 1}});
 
   const TextStyle style{.size = 28, .align = TextAlign::TopLeft, .fit = TextFit::Wrap, .rich = true};
@@ -53,7 +55,6 @@ Button& AddKey(GameObject& panel, int column, const char* text, std::uint32_t rg
 
 // It is dim while there is no ad to show.
 Button& BindToFormat(Button& key, AdFormat format) {
-  key.alwaysLive = false;
   key.Object().opacity = kDimmed;
   auto& binding = key.Object().Add<ButtonAdFormat>(format);
   binding.onLoaded.Add(key, [&key] { key.Object().opacity = 1; });
@@ -64,7 +65,7 @@ Button& BindToFormat(Button& key, AdFormat format) {
 }  // namespace
 
 void BuildAdsDebugger(GameObject& object) {
-  auto& panel = AddCanvas(object, nullptr, kConsoleOrder - 1).AddChild("SafeArea", kFillParent);
+  auto& panel = AddCanvas(object, nullptr, kOrder).AddChild("SafeArea", kFillParent);
   panel.Add<SafeAreaResizer>();
 
   auto& log = AddLog(panel, object.Add<AdsDebugger>());

@@ -3,6 +3,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Log.h"
 #include "Engine/UI/Button.h"
+#include "Orvane/Ads/Core/AdsManager.h"
 #include "_Game/Scripts/GameManager/GameManager.h"
 
 void Ctrl_Pausa::ClickPausa(bool withAudio) {
@@ -16,16 +17,18 @@ void Ctrl_Pausa::ClickPausa(bool withAudio) {
   buttonPausa->interactable = !manager.pauseGame;
   if (manager.pauseGame) {
     Object().SetActive(true);
+    Orvane::AdsManager::Instance()->HideBanner();
   } else {
     waitUnpause = true;
     Unpause(true, kCloseSeconds);
   }
 }
 
-Routine Ctrl_Pausa::Close([[maybe_unused]] bool displayBanner, float waitTime) {
+Routine Ctrl_Pausa::Close(bool displayBanner, float waitTime) {
   Object().Get<Animator>()->SetTrigger("close");
   co_await Seconds(waitTime);
   Manager().pauseGame = false;
+  displayBanner ? Manager().ShowBannerIfClear() : Orvane::AdsManager::Instance()->HideBanner();
   Object().SetActive(false);
 }
 
@@ -41,6 +44,7 @@ void Ctrl_Pausa::ClickMenu() {
 
 void Ctrl_Pausa::CLickRestart() {
   Log::Info("Restart");
+  Orvane::AdsManager::Instance()->ShowInterstitialAd();
   Manager().CargarJuegoAct(true);
 }
 

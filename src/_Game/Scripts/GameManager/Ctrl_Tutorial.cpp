@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Graphics/Label.h"
+#include "Orvane/Ads/Core/AdsManager.h"
 #include "Orvane/Localization/Localization.h"
 #include "_Game/Scripts/GameManager/GameManager.h"
 
@@ -21,6 +22,7 @@ void Ctrl_Tutorial::SetLeccion(int iSeccion) {
 }
 
 void Ctrl_Tutorial::OnEnable() {
+  Orvane::AdsManager::Instance()->HideBanner();
   tutorialImageContainer->Child(static_cast<int>(Manager().currentGameType)).SetActive(true);
 }
 
@@ -38,4 +40,5 @@ Routine Ctrl_Tutorial::CloseWith(const char* trigger) {
 void Ctrl_Tutorial::CerrarTutorial() {
   Object().SetActive(false);
   Manager().tutorialVisto = true;
+  Manager().ShowBannerIfClear();
 }

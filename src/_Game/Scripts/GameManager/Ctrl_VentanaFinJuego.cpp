@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Graphics/Label.h"
+#include "Orvane/Ads/Core/AdsManager.h"
 #include "Orvane/Audio/AudioManager.h"
 #include "Orvane/Localization/SetText.h"
 #include "_Game/Scripts/GameManager/GameManager.h"
@@ -109,6 +110,7 @@ void Ctrl_VentanaFinJuego::OnDisable() {
 void Ctrl_VentanaFinJuego::CLickRestart() {
   Log::Info("Restart");
   PlayClip(Manager().audioClick);
+  Orvane::AdsManager::Instance()->ShowInterstitialAd();
   Manager().CargarJuegoAct(true);
 }
 

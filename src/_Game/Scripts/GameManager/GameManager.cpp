@@ -3,6 +3,7 @@
 
 #include "Engine/Core/Scenes.h"
 #include "Engine/Storage/Preferences.h"
+#include "Orvane/Ads/Core/AdsManager.h"
 #include "Orvane/Audio/AudioManager.h"
 #include "_Game/Scripts/GameManager/Ctrl_CuentaAtras.h"
 #include "_Game/Scripts/GameManager/Ctrl_Tutorial.h"
@@ -54,6 +55,12 @@ void GameManager::StartGame() {
   const std::string& music = currentGame().backgroundMusicCode;
   if (!music.empty()) Orvane::AudioManager::Instance()->PlayMusic(music, 1);
   ctrlCuentaAtras->Object().SetActive(true);
+  ShowBannerIfClear();
+}
+
+void GameManager::ShowBannerIfClear() const {
+  if (pauseGame || changingScene_ || vTutorial->ActiveSelf() || ventanaFin->Object().ActiveSelf()) return;
+  Orvane::AdsManager::Instance()->ShowBanner(false);
 }
 
 void GameManager::EndGame() {
@@ -68,6 +75,7 @@ Routine GameManager::EndGameSequence() {
   vTutorial->SetActive(false);
   vPausa->SetActive(false);
   ventanaFin->Object().SetActive(true);
+  Orvane::AdsManager::Instance()->HideBanner();
 }
 
 void GameManager::DropEndSequence() {

@@ -63,6 +63,8 @@ class GameManager : public Singleton<GameManager>, public ClipBank {
   // The match. MostrarTutorial shows the tutorial, unasked only the first time.
   void MostrarTutorial(bool forceDisplay);
   void StartGame();
+  // A banner lies above everything, so it waits while a window is open; the last to close asks again.
+  void ShowBannerIfClear() const;
   void EndGame();
   void ResetGameVariables();
 

@@ -1,8 +1,9 @@
 // The game manager's scene changes, back key and focus handling.
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Scenes.h"
-#include "Engine/Input/Input.h"
 #include "Engine/UI/Canvas.h"
+#include "Orvane/Ads/Core/AdsManager.h"
+#include "Orvane/Utility/PauseManager.h"
 #include "_Game/Scripts/GameManager/Ctrl_CuentaAtras.h"
 #include "_Game/Scripts/GameManager/Ctrl_Pausa.h"
 #include "_Game/Scripts/GameManager/Ctrl_Tutorial.h"
@@ -46,8 +47,10 @@ Routine GameManager::LoadGame(bool resetGame) {
 Routine GameManager::LoadMenu() {
   ctrlCuentaAtras->Object().SetActive(false);
   displayTransition = DisplayTransition::GameToMenu;
+  Orvane::AdsManager::Instance()->DestroyBanner();
   transitionPrefab->SetActive(true);
   co_await Seconds(kTransitionInSeconds);
+  Orvane::AdsManager::Instance()->ShowInterstitialAd();
   Scenes::Load(kMenuScene);
 }
 
@@ -82,7 +85,7 @@ Routine GameManager::FadeTransitionOut() {
 }
 
 void GameManager::OnFrame() {
-  if (Input::Pressed(Key::Escape)) Return();
+  if (Orvane::PauseManager::BackKeyPressed()) Return();
 }
 
 void GameManager::Return() {

@@ -4,6 +4,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Graphics/Label.h"
+#include "Orvane/Ads/Core/AdsManager.h"
 #include "Orvane/Audio/AudioManager.h"
 #include "Orvane/Localization/Localization.h"
 #include "_Game/Scripts/GameManager/GameManager.h"
@@ -25,6 +26,7 @@ void Ctrl_Menu::OnFirstFrame() {
   }
   rookPointsText->SetText(std::to_string(manager.GetWinsPlayerpref(Character::Rook)));
   fennPointsText->SetText(std::to_string(manager.GetWinsPlayerpref(Character::Fenn)));
+  Orvane::AdsManager::Instance()->DestroyBanner();
 }
 
 Routine Ctrl_Menu::PlayIntro() {

@@ -11,6 +11,7 @@ class GameObject;
 // Built before any manager exists.
 void BuildSplashScene(GameObject& root);
 void BuildMenuScene(GameObject& root);
+void BuildLoadingScene(GameObject& root);
 
 // Each adds one child to the game manager's canvas, while the manager itself is not yet created.
 Ctrl_CuentaAtras& BuildCountdown(GameObject& canvas);
