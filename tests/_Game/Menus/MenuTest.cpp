@@ -109,8 +109,8 @@ TEST_F(MenuTest, TheRemoteLayoutHidesAndReordersTheCards) {
   const auto& games = Catalogue().gamesInfo;
   const std::string first = NameOf(games.front().game), last = NameOf(games.back().game);
   options.run.remoteConfig = dataFolder.Path() / "layout.json";
-  std::ofstream(options.run.remoteConfig)
-      << fmt::format(R"({{"games_settings": [{{"id": "{}"}}, {{"id": "{}", "hidden": true}}]}})", last, first);
+  std::ofstream(options.run.remoteConfig) << fmt::format(
+      R"({{"AdSettings": {{}}, "games_settings": [{{"id": "{}"}}, {{"id": "{}", "hidden": true}}]}})", last, first);
   GoToMenu(App());
   Wait(0.1);
 
