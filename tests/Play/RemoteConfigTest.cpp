@@ -43,27 +43,27 @@ struct RemoteConfig : AppTest, testing::WithParamInterface<Case> {
   }
 
   TestServer server;
-  std::shared_ptr<std::string> log = std::make_shared<std::string>();  // shared, since the app outlives it
+  std::string log;
 };
 
 TEST_P(RemoteConfig, TheMenuIsOnTimeAndPlayableAndAFailedStartIsTriedAgain) {
   const Case& row = GetParam();
   options.run.remoteConfig = row.reply ? server.Serve("/config", *row.reply) : TestServer::RefusingUrl();
   options.beforeLaunch = [this] {
-    Log::OnLine().Add(*this, [log = log](Log::Level, const std::string& line) { *log += line + '\n'; });
+    Log::OnLine().Add(*this, [this](Log::Level, const std::string& line) { log += line + '\n'; });
   };
   EXPECT_TRUE(App().Until([] { return Scenes::ActiveName() == GameManager::kMenuScene; }, kMenuSeconds));
   Start(Catalogue().gamesInfo.front().game);
 
   EXPECT_EQ(AwaitAnswer(), row.passes ? InitializationStatus::PASS : InitializationStatus::FAIL);
-  EXPECT_THAT(*log, HasSubstr(row.logged));
+  EXPECT_THAT(log, HasSubstr(row.logged));
   if (row.passes) return;
 
-  EXPECT_THAT(*log, HasSubstr("[FirebaseManager.Initialize]: RETRY after 2 seconds"));
+  EXPECT_THAT(log, HasSubstr("[FirebaseManager.Initialize]: RETRY after 2 seconds"));
   server.Serve("/config", kGood);
   EXPECT_TRUE(App().Until([] { return Status() != InitializationStatus::FAIL; }, kLongestRetrySeconds));
   EXPECT_EQ(AwaitAnswer(), row.reply ? InitializationStatus::PASS : InitializationStatus::FAIL);
-  EXPECT_THAT(*log, HasSubstr(row.reply ? kCases[0].logged : "RETRY after 4 seconds"));
+  EXPECT_THAT(log, HasSubstr(row.reply ? kCases[0].logged : "RETRY after 4 seconds"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, RemoteConfig, testing::ValuesIn(kCases), [](const auto& row) { return row.param.name; });

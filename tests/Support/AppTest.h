@@ -13,6 +13,9 @@
 
 class AppTest : public testing::Test, public Referable {
  protected:
+  // The app still logs as it quits, when whatever a test's listeners wrote to is gone.
+  ~AppTest() override { ExpireRefs(); }
+
   // Ends any earlier run and begins one with `options`, on the same data folder.
   void Launch() {
     running_.reset();
