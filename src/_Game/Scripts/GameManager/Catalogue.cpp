@@ -1,4 +1,5 @@
 #include "_Game/Games/1_Sokatira/Sokatira.h"
+#include "_Game/Games/9_Pinball/Pinball.h"
 #include "_Game/Scripts/GameManager/GamesInfo.h"
 
 namespace {
@@ -7,6 +8,7 @@ GamesInfo ListGames() {
   GamesInfo catalogue;
   auto& games = catalogue.gamesInfo;
   games.push_back(Sokatira::Info());
+  games.push_back(Pinball::Info());
   std::ranges::sort(games, {}, &GameInfo::game);
   return catalogue;
 }

@@ -1,0 +1,161 @@
+#include "Engine/Core/Random.h"
+#include "Support/AppTest.h"
+#include "_Game/Games/9_Pinball/Ctrl_GamePinball.h"
+#include "_Game/Games/9_Pinball/Ctrl_PinballBarra.h"
+#include "_Game/Games/9_Pinball/Ctrl_PinballBola.h"
+#include "_Game/Games/9_Pinball/Ctrl_PinballBumper.h"
+#include "_Game/Games/9_Pinball/Layout.h"
+
+namespace Pinball {
+namespace {
+
+struct PinballTest : AppTest {
+  void Begin(ModoJuego mode = ModoJuego::MultiLocal) { Start(Juego::Pinball, mode); }
+
+  static Ctrl_GamePinball& Game() { return *Scenes::Find<Ctrl_GamePinball>(); }
+  static Ctrl_PinballBola& Ball() { return *Game().bola; }
+  static Ctrl_PinballBumper& Cannon() { return *Game().goCanon->Get<Ctrl_PinballBumper>(); }
+  static int Goals() { return Game().puntosP1 + Game().puntosP2; }
+  static Vec2 BallAt() { return Ball().Object().At(); }
+  static float BallSpeed() { return glm::length(Ball().body->Velocity()); }
+
+  static Ctrl_PinballBarra& Flipper(bool top, bool left) {
+    const auto all = Scenes::FindAll<Ctrl_PinballBarra>();
+    return **std::ranges::find_if(
+        all, [&](const auto* flipper) { return flipper->posArriba == top && flipper->posIzquierda == left; });
+  }
+
+  static void Throw(Vec2 from, Vec2 velocity = {}) {
+    Ball().Object().SetAt(from);
+    Ball().body->SetVelocity(velocity);
+  }
+
+  bool AwaitServe() {
+    return App().Until([] { return Manager().IsLive(); }, 2);
+  }
+};
+
+TEST_F(PinballTest, TheScorerIsServedTheMiddlePiecesTakeTurnsAndFiveGoalsAgainstLose) {
+  Begin();
+  for (int goal = 0; goal < 9; ++goal) {
+    ASSERT_TRUE(AwaitServe());
+    EXPECT_EQ(Game().goCanon->Active(), goal % 2 == 1);
+    EXPECT_EQ(Game().goBumper->Active(), goal % 2 == 0);
+    const float towardsGoal = goal % 2 ? 1 : -1;
+    EXPECT_TRUE(goal == 0 || BallAt().y * towardsGoal > 0);
+    Throw({0, towardsGoal * 690}, {0, towardsGoal * 5});
+    Wait(0.2);
+  }
+  EXPECT_EQ(Game().puntosP1, 5);
+  EXPECT_EQ(Game().puntosP2, 4);
+  Wait(3.5);
+  EXPECT_TRUE(EndWindowIsOpen());
+  EXPECT_EQ(Manager().GetWinsPlayerpref(Character::Fenn), 1);
+}
+
+TEST_F(PinballTest, APauseBetweenServesDelaysTheServeAndAllowsNoSecondGoal) {
+  Begin();
+  Throw({0, -300}, {8, 0});
+  App().HoldKey(Key::Up);
+  Pause();
+  Wait(3);
+  Resume();
+  EXPECT_FALSE(Manager().iniciado);
+  App().HoldKey(Key::Up);
+  Game().AddPunto(2);
+  EXPECT_EQ(Goals(), 1);
+
+  ASSERT_TRUE(AwaitServe());
+  Wait(0.1);
+  EXPECT_LT(BallSpeed(), 1) << "the serve kept the last rally's speed";
+}
+
+TEST_F(PinballTest, ABallThatEntersAGoalAsTheGamePausesCountsAndIsServedAgain) {
+  options.fps = 30;  // every frame has a step, which comes before the ball freezes
+  Begin();
+  Throw({0, kGoalLine + kBallRadius + 2}, {0, -5});
+  App().HoldKey(Key::Escape);
+  ASSERT_TRUE(Manager().pauseGame);
+  EXPECT_EQ(Game().puntosP1, 1);
+  Wait(1);
+  Resume();
+  EXPECT_TRUE(AwaitServe());
+  EXPECT_TRUE(Ball().Object().Active());
+}
+
+TEST_F(PinballTest, ATapSwingsOneFlipperAllTheWayAndAPauseHoldsItAndTheBall) {
+  Begin();
+  auto& flipper = Flipper(false, true);
+  InputFeed::FingerDown(1, {100, 600});
+  Wait(0.1);
+  for (const auto* each : Scenes::FindAll<Ctrl_PinballBarra>()) EXPECT_EQ(each->pulsado, each == &flipper);
+  InputFeed::FingerUp(1);
+
+  App().HoldKey(Key::Escape);
+  Wait(0.1);
+  const float angle = flipper.Object().Rotation();
+  const Vec2 ball = BallAt();
+  EXPECT_LT(angle, flipper.anguloMax - 10);
+  Wait(2);
+  EXPECT_EQ(flipper.Object().Rotation(), angle);
+  EXPECT_EQ(BallAt(), ball);
+
+  App().HoldKey(Key::Escape);
+  EXPECT_TRUE(App().Until([&] { return flipper.anguloAct >= flipper.anguloMax; }, 0.7));
+  Wait(0.6);
+  EXPECT_NEAR(flipper.anguloAct, flipper.anguloIni, 3.1);
+}
+
+TEST_F(PinballTest, TheCannonFiresWhatItCatchesEvenIfAPauseComesWithTheShot) {
+  options.fps = 120;  // most frames have no step, so the ball may freeze before the shot has acted
+  Begin();
+  Game().AddPunto(1);
+  ASSERT_TRUE(AwaitServe());
+  for (int shot = 0; shot < 3; ++shot) {
+    Throw({0, -300});
+    Wait(0.1);
+    Throw(Game().goCanon->At());
+    ASSERT_TRUE(App().Until([] { return Cannon().bolaAtrapada; }, 0.1));
+    ASSERT_TRUE(App().Until([] { return !Cannon().bolaAtrapada; }, 1));
+    App().HoldKey(Key::Escape);
+    Wait(0.5);
+    App().HoldKey(Key::Escape);
+    ASSERT_TRUE(AwaitServe());
+    Wait(0.05);
+    EXPECT_GT(BallSpeed(), 4);
+    Throw({0, -200});
+    Wait(0.4);
+  }
+}
+
+TEST_F(PinballTest, AFlipSendsTheBallToTheOtherHalfAndAnIdleFlipperDoesNot) {
+  Begin();
+  Game().goBumper->SetActive(false);
+  const auto crosses = [this] { return App().Until([] { return BallAt().y > 0; }, 2.5); };
+  Throw(kServePoint);
+  ASSERT_TRUE(App().Until([] { return BallAt().y < -400; }, 2));
+  InputFeed::FingerDown(1, {100, 600});
+  EXPECT_TRUE(crosses());
+  InputFeed::FingerUp(1);
+  Throw(kServePoint);
+  EXPECT_FALSE(crosses());
+}
+
+// The computer flips at the top, and a finger that comes and goes at the bottom.
+TEST_F(PinballTest, AFastBallNeverLeavesTheTable) {
+  Begin(ModoJuego::Solo);
+  Dice dice(7);
+  for (int shot = 0; shot < 60; ++shot) {
+    Game().puntosP1 = Game().puntosP2 = 0;
+    ASSERT_TRUE(AwaitServe());
+    Ball().velMax = 40;
+    Throw({dice.Float(-250, 250), dice.Chance(0.5f) ? 300 : -300}, 40.f * Direction(dice.Float(0, 360)));
+    InputFeed::FingerDown(1, {dice.Float(0, 1080), 600});
+    const auto escaped = [] { return std::abs(BallAt().x) > (std::abs(BallAt().y) > 560 ? kWall.back().x : 474); };
+    ASSERT_FALSE(App().Until(escaped, 0.5)) << "shot " << shot;
+    InputFeed::FingerUp(1);
+  }
+}
+
+}  // namespace
+}  // namespace Pinball
