@@ -10,6 +10,7 @@ using Attach = void (*)(GameObject& seat, int player);
 Attach BotFor(Juego game) {
   if (game == Juego::Sokatira) return AttachBot<Juego::Sokatira>;
   if (game == Juego::Pinball) return AttachBot<Juego::Pinball>;
+  if (game == Juego::Submarino) return AttachBot<Juego::Submarino>;
   throw DriveError(std::string("there is no bot for ") + NameOf(game));
 }
 

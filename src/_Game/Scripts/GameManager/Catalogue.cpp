@@ -1,5 +1,6 @@
 #include "_Game/Games/1_Sokatira/Sokatira.h"
 #include "_Game/Games/9_Pinball/Pinball.h"
+#include "_Game/Games/4_Submarino/Submarino.h"
 #include "_Game/Scripts/GameManager/GamesInfo.h"
 
 namespace {
@@ -9,6 +10,7 @@ GamesInfo ListGames() {
   auto& games = catalogue.gamesInfo;
   games.push_back(Sokatira::Info());
   games.push_back(Pinball::Info());
+  games.push_back(Submarino::Info());
   std::ranges::sort(games, {}, &GameInfo::game);
   return catalogue;
 }
