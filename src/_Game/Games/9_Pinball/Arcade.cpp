@@ -50,7 +50,7 @@ void AddEmblem(GameObject& end, Ctrl_GamePinball& game, int player) {
   auto [picture, gradient, sprite] =
       player == 1 ? std::tie(game.p1BackSpriteRenderer, game.p1BackGradientSpriteRenderer, game.rookBackSprite)
                   : std::tie(game.p2BackSpriteRenderer, game.p2BackGradientSpriteRenderer, game.fennBackSprite);
-  gradient = AddImage(end, Art("goal-shade"), {.at = {0, -670}, .size = {500, 260}},
+  gradient = AddImage(end, Art("goal-shade"), {.at = {0, -656}, .size = {510, 120}},
                       player == 1 ? kRookGradient : kFennGradient);
   Spin(AddImage(end, "fx/rays", {.at = {0, -370}, .size = {440, 440}}, kWhite.WithAlpha(0.3f)).Object(), 10);
   sprite = FaceOf(player == 1 ? Character::Rook : Character::Fenn);

@@ -48,13 +48,13 @@ void Paint(GameObject& flipper, Ctrl_GamePinball& game, int player, int side) {
   const CharacterColors& colors = player == 1 ? Palette::kRook : Palette::kFenn;
   auto materials = player == 1 ? std::tie(game.p1PalaInteriorMaterial, game.p1PalaExteriorMaterial)
                                : std::tie(game.p2PalaInteriorMaterial, game.p2PalaExteriorMaterial);
-  materials = std::pair(colors.pale, colors.main);
+  materials = std::pair(colors.pale, colors.dark);
 
   std::array renderers{std::tie(game.p1Pala1MeshRenderer1, game.p1Pala1MeshRenderer2),
                        std::tie(game.p1Pala2MeshRenderer1, game.p1Pala2MeshRenderer2),
                        std::tie(game.p2Pala1MeshRenderer1, game.p2Pala1MeshRenderer2),
                        std::tie(game.p2Pala2MeshRenderer1, game.p2Pala2MeshRenderer2)};
-  const FlipperParts parts = DrawFlipper(flipper, colors.pale, colors.main);
+  const FlipperParts parts = DrawFlipper(flipper, colors.pale, colors.dark);
   renderers[2 * (player - 1) + (side > 0)] = std::pair(&parts.inner, &parts.outer);
 }
 

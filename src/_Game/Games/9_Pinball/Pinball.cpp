@@ -15,7 +15,7 @@ constexpr float kLoopSeconds = 4, kSmall = 0.85f;
 void ShowFlip(GameObject& picture, Animation& loop, float side, float time) {
   auto& flipper =
       picture.AddChild("Flipper", {.at = {side * 170, -150}, .rotation = -side * 60, .scale = Vec2(kSmall)});
-  DrawFlipper(flipper, kWhite, Palette::kRook.main);
+  DrawFlipper(flipper, Palette::kRook.pale, Palette::kRook.dark);
   loop.Turn(flipper, {{time, 0}, {time + 0.2f, -side * 52, Ease::Out}, {time + 0.4f, -side * 52}, {time + 0.7f, 0}});
 
   const Vec2 button{side * 276, -185};
