@@ -11,6 +11,7 @@ Attach BotFor(Juego game) {
   if (game == Juego::Sokatira) return AttachBot<Juego::Sokatira>;
   if (game == Juego::Pinball) return AttachBot<Juego::Pinball>;
   if (game == Juego::Submarino) return AttachBot<Juego::Submarino>;
+  if (game == Juego::Skate) return AttachBot<Juego::Skate>;
   throw DriveError(std::string("there is no bot for ") + NameOf(game));
 }
 

@@ -1,6 +1,7 @@
 #include "_Game/Games/1_Sokatira/Sokatira.h"
 #include "_Game/Games/9_Pinball/Pinball.h"
 #include "_Game/Games/4_Submarino/Submarino.h"
+#include "_Game/Games/3_Skate/Skate.h"
 #include "_Game/Scripts/GameManager/GamesInfo.h"
 
 namespace {
@@ -11,6 +12,7 @@ GamesInfo ListGames() {
   games.push_back(Sokatira::Info());
   games.push_back(Pinball::Info());
   games.push_back(Submarino::Info());
+  games.push_back(Skate::Info());
   std::ranges::sort(games, {}, &GameInfo::game);
   return catalogue;
 }

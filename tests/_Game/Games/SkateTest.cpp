@@ -1,0 +1,122 @@
+#include "Engine/Storage/Preferences.h"
+#include "Support/AppTest.h"
+#include "_Game/Games/3_Skate/HR_JumpButton.h"
+#include "_Game/Games/3_Skate/HR_RunButton.h"
+#include "_Game/Games/3_Skate/HR_TrackManager.h"
+#include "_Game/Games/3_Skate/HR_TrackPart.h"
+#include "_Game/Scripts/GameManager/GameManager_Sports.h"
+
+namespace Skate {
+namespace {
+
+struct SkateTest : AppTest {
+  SkateTest() { Start(Juego::Skate); }
+
+  static HR_GameManager& Game() { return *HR_GameManager::Instance(); }
+  static HR_TrackManager& Track(int player = 1) { return *Game().m_trackmanagers[player - 1]; }
+  static bool CanRun() { return Track().m_RunButton->m_cg->interactable; }
+  static HR_TrackPart& HurdlePart() { return *Track().m_trackParts[2]->Get<HR_TrackPart>(); }
+  static float AheadOfHorse(const GameObject& part) {
+    return part.LocalPosition().x - Track().m_playerRT->LocalPosition().x;
+  }
+
+  // Holds player 1's horse at that speed until the condition holds.
+  void Gallop(float speed, const std::function<bool()>& until) {
+    const auto ride = [&] {
+      if (until()) return true;
+      Track().SetMoving(true);
+      Track().m_speed = Track().m_targetSpeed = speed;
+      return false;
+    };
+    ASSERT_TRUE(App().Until(ride, 30));
+  }
+
+  // Comes up to the next hurdle at speed 3, and gives the speed that is left beyond it.
+  float TakeHurdle(std::optional<float> jumpSecondsBefore) {
+    const auto ahead = [] { return AheadOfHorse(HurdlePart().Object()) + HurdlePart().m_obstacle->Object().At().x; };
+    Gallop(3, [&] { return ahead() > 1500; });
+    Gallop(3, [&] { return ahead() < 900 * jumpSecondsBefore.value_or(0.2f); });
+    if (jumpSecondsBefore) Game().PressJumpButton(1);
+    App().Until([&] { return ahead() < -100 || Track().m_speed < 2; }, 3);
+    return Track().m_speed;
+  }
+};
+
+TEST_F(SkateTest, ThePaceOfTapsSetsTheTargetAndWithoutThemTheHorseHalts) {
+  Game().PressRunButton(1);
+  Wait(0.25);
+  EXPECT_FALSE(Track().m_isMoving);
+  Game().PressRunButton(1);
+  EXPECT_NEAR(Track().m_targetSpeed, 3.75f, 1e-3);
+  Wait(0.8);
+  EXPECT_NEAR(Track().m_speed, 0.2f, 0.006);
+  EXPECT_TRUE(Track().m_JumpButton->m_cg->interactable);
+  Wait(1.5);
+  EXPECT_FALSE(Track().m_isMoving);
+  EXPECT_FALSE(Track().m_JumpButton->m_cg->interactable);
+  EXPECT_EQ(Track(2).Progress(), 0);
+}
+
+TEST_F(SkateTest, OnlyAWellTimedJumpClearsAndEachShowingOfAHurdleCostsOneHit) {
+  EXPECT_NEAR(TakeHurdle(0.5f), 3, 0.01);
+  EXPECT_NEAR(TakeHurdle(1.2f), 3 * 0.26f, 0.03);
+  EXPECT_NEAR(TakeHurdle(0.19f), 3 * 0.26f, 0.03);
+  Preferences::SetInt(GameManager_Sports::GetGameDifficultyPlayerPref(OlympicGames::HORSE_RIDING), 40);
+  EXPECT_NEAR(TakeHurdle(std::nullopt), 3 * 0.2f, 0.03);
+}
+
+TEST_F(SkateTest, TheCourseHasAHurdleOnEveryThirdPartAndEndsOnTheTwentyFifth) {
+  std::set<std::string> hurdleSigns;
+  Gallop(20, [&] {
+    for (const auto* part : Track().Object().GetAll<HR_TrackPart>()) {
+      if (part->m_isObstacle && AheadOfHorse(part->Object()) < 0) hurdleSigns.insert(part->m_distanceLabelTxt->Text());
+    }
+    return Game().Decided();
+  });
+  EXPECT_THAT(hurdleSigns, testing::UnorderedElementsAre("220", "190", "160", "130", "100", "70", "40", "10"));
+  EXPECT_EQ(Track().Progress(), 1);
+  EXPECT_TRUE(Game().victoryBot->Active());
+  EXPECT_EQ(Manager().GetWinsPlayerpref(Character::Rook), 1);
+}
+
+TEST_F(SkateTest, APauseHoldsAJumpAndTheButtonsComeBackHoweverItEnds) {
+  for (const bool byBackKey : {false, true}) {
+    Gallop(1, [] { return Track().m_speed > 0; });
+    Game().PressJumpButton(1);
+    Pause();
+    const float progress = Track().Progress(), jumped = Game().p1Animator->StateTime();
+    Wait(2);
+    EXPECT_EQ(Track().Progress(), progress);
+    EXPECT_EQ(Game().p1Animator->StateTime(), jumped);
+    EXPECT_FALSE(Track().m_RunButton->Object().Active());
+
+    byBackKey ? App().HoldKey(Key::Escape) : Resume();
+    Wait(1);
+    EXPECT_GT(Track().Progress(), progress);
+    EXPECT_TRUE(CanRun() && Track().m_RunButton->Object().Active());
+  }
+}
+
+TEST_F(SkateTest, AJumpThatLandsAfterTheFinishLeavesTheButtonsOff) {
+  Game().PressJumpButton(1);
+  Game().ArrivedToFinish(Track(2));
+  Wait(2);
+  EXPECT_FALSE(CanRun());
+  EXPECT_TRUE(Game().victoryTop->Active());
+  EXPECT_EQ(Manager().GetWinsPlayerpref(Character::Fenn), 1);
+}
+
+TEST_F(SkateTest, ARaceWonByTheTestKeysBeforeItStartsCountsOnce) {
+  Manager().CargarJuegoAct(true);
+  Wait(0.1);
+  Track().speedMult = 200;
+  Gallop(1, [] { return Game().Decided(); });
+  ASSERT_LT(Manager().estado, MatchStep::kPlay);
+  App().HoldKey(Key::Up, 6);
+  EXPECT_TRUE(App().Until(EndWindowIsOpen, 3));
+  EXPECT_EQ(WinsCounted(), 1);
+  EXPECT_EQ(Game().m_state, HR_STATE::END);
+}
+
+}  // namespace
+}  // namespace Skate
