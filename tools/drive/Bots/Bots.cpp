@@ -12,6 +12,7 @@ Attach BotFor(Juego game) {
   if (game == Juego::Pinball) return AttachBot<Juego::Pinball>;
   if (game == Juego::Submarino) return AttachBot<Juego::Submarino>;
   if (game == Juego::Skate) return AttachBot<Juego::Skate>;
+  if (game == Juego::Comba) return AttachBot<Juego::Comba>;
   throw DriveError(std::string("there is no bot for ") + NameOf(game));
 }
 

@@ -2,6 +2,7 @@
 #include "_Game/Games/9_Pinball/Pinball.h"
 #include "_Game/Games/4_Submarino/Submarino.h"
 #include "_Game/Games/3_Skate/Skate.h"
+#include "_Game/Games/7_Comba/Comba.h"
 #include "_Game/Scripts/GameManager/GamesInfo.h"
 
 namespace {
@@ -13,6 +14,7 @@ GamesInfo ListGames() {
   games.push_back(Pinball::Info());
   games.push_back(Submarino::Info());
   games.push_back(Skate::Info());
+  games.push_back(Comba::Info());
   std::ranges::sort(games, {}, &GameInfo::game);
   return catalogue;
 }

@@ -1,0 +1,153 @@
+#include "Engine/Audio/Audio.h"
+#include "Support/AppTest.h"
+#include "_Game/Games/7_Comba/Ctrl_CarrilJumpRope.h"
+#include "_Game/Games/7_Comba/Ctrl_SaltoJumpRope.h"
+#include "_Game/Games/7_Comba/Ctrl_gameJumpRope.h"
+#include "_Game/Games/7_Comba/SideLook.h"
+
+namespace Comba {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+struct CombaTest : AppTest {
+  static Ctrl_gameJumpRope& Game() { return *Scenes::Find<Ctrl_gameJumpRope>(); }
+  static Ctrl_CarrilJumpRope& Lane(int player, int number) { return *Game().LanesOf(player)[number - 1]; }
+
+  // A match in which the only pieces are the test's.
+  void StartEmpty(ModoJuego mode = ModoJuego::MultiLocal) {
+    Start(Juego::Comba, mode);
+    Game().StopRoutines();
+    Audio::OnPlay().Add(*this, [this](const PlayedSound& sound) { heard.push_back(sound.clip); });
+  }
+
+  // Holds a piece still, that many world units above player 1's first button.
+  void PlacePiece(float distance) {
+    Lane(1, 1).CrearSalto();
+    auto& piece = *Lane(1, 1).lSaltos.back();
+    piece.fVelocidad = 0;
+    piece.Object().SetPosition(Lane(1, 1).goBoton->Position() + Vec2{0, distance});
+    Wait(0.05);
+  }
+
+  // What a press on that button scores.
+  int Press() {
+    const int before = Game().lPuntos[0];
+    heard.clear();
+    Game().ClickBotonP1(1);
+    Wait(0.05);
+    return Game().lPuntos[0] - before;
+  }
+
+  std::vector<AudioClip> heard;
+};
+
+TEST_F(CombaTest, TheButtonReachesFarEnoughForAllThreeGrades) {
+  StartEmpty();
+  const ClipBank& clips = Manager();
+  for (const auto& [distance, points, clip] : {std::tuple{0.59f, 3, clips.guitarFail},
+                                               {-0.61f, 2, clips.guitarAlmostFail},
+                                               {1.99f, 2, clips.guitarAlmostFail},
+                                               {-2.5f, 1, clips.guitarSuccess}}) {
+    PlacePiece(distance);
+    EXPECT_EQ(Press(), points) << distance;
+    EXPECT_THAT(heard, UnorderedElementsAre(clip, clips.jumpAudio));
+  }
+  EXPECT_EQ(Game().lPuntosRacha[0], 4);
+
+  PlacePiece(0);
+  PlacePiece(2.5f);
+  PlacePiece(4);
+  EXPECT_EQ(Press(), (3 + 1) * 2);
+  EXPECT_EQ(Lane(1, 1).lSaltos.size(), 1u);
+}
+
+TEST_F(CombaTest, ARunMultipliesUntilAnEmptyPressOrAPassingPieceEndsIt) {
+  StartEmpty();
+  for (int hit = 0; hit < 26; ++hit) Game().AddPuntos(1, 1, 0);
+  EXPECT_EQ(Game().lPuntos[0], 4 * 1 + 7 * 2 + 13 * 3 + 2 * 4);
+  EXPECT_EQ(Press(), 0);
+  EXPECT_THAT(heard, UnorderedElementsAre(Manager().failAudio, Manager().jumpFallAudio));
+  PlacePiece(0);
+  EXPECT_EQ(Press(), 3);
+
+  heard.clear();
+  Lane(1, 3).CrearSalto();
+  Wait(4);
+  EXPECT_EQ(Game().lPuntosRacha[0], 0);
+  EXPECT_TRUE(Lane(1, 3).lSaltos.empty());
+  EXPECT_THAT(heard, UnorderedElementsAre(Manager().failAudio, Manager().jumpFallAudio));
+}
+
+TEST_F(CombaTest, BothPlayersGetTheSamePiecesAndSometimesTwoInDifferentLanes) {
+  constexpr int kSpawns = 300;
+  StartEmpty();
+  int pieces = 0;
+  for (int spawn = 0; spawn < kSpawns; ++spawn) {
+    Game().CrearSaltoAleatorio();
+    for (int number = 1; number <= kLanes; ++number) {
+      const auto own = std::exchange(Lane(1, number).lSaltos, {}), other = std::exchange(Lane(2, number).lSaltos, {});
+      ASSERT_EQ(own.size(), other.size());
+      ASSERT_LE(own.size(), 1u);
+      pieces += own.size();
+    }
+  }
+  EXPECT_NEAR(pieces, kSpawns * 1.19, kSpawns * 0.07);
+}
+
+TEST_F(CombaTest, APauseHoldsThePiecesTheirClockAndTheButtonsAndThePaceStopsAtTwo) {
+  Start(Juego::Comba);
+  PlacePiece(0);
+  Lane(2, 1).CrearSalto();
+  const GameObject& rolling = Lane(2, 1).lSaltos.back()->Object();
+  Pause();
+  const Vec2 held = rolling.Position();
+  Wait(3);
+  EXPECT_EQ(Press(), 0);
+  EXPECT_EQ(rolling.Position(), held);
+  EXPECT_EQ(Game().fAceleracion, 1);
+
+  Resume();
+  EXPECT_EQ(Press(), 3);
+  EXPECT_GT(rolling.Position().y, held.y);
+  Game().fAceleracion = 1.985f;
+  Wait(3);
+  EXPECT_EQ(Game().fAceleracion, 2);
+}
+
+TEST_F(CombaTest, TheComputerHitsItsOwnPiecesDeadOnAndItsButtonsTakeNoFingers) {
+  StartEmpty(ModoJuego::Solo);
+  Game().fProbCPU = 100;
+  for (const int player : kPlayers) Lane(player, 2).CrearSalto();
+  Wait(4);
+  EXPECT_THAT(Game().lPuntos, ElementsAre(0, 3));
+  EXPECT_FALSE(Reaches(ScreenPointOf(*Lane(2, 2).goBoton), *Lane(2, 2).goBoton));
+}
+
+TEST_F(CombaTest, TwoWinningHitsInOnePressCountOneWin) {
+  StartEmpty();
+  Game().puntosGanar = 1;
+  PlacePiece(0);
+  PlacePiece(1);
+  Press();
+  EXPECT_EQ(Manager().GetWinsPlayerpref(Character::Rook), 1);
+  EXPECT_EQ(WinsCounted(), 1);
+}
+
+TEST_F(CombaTest, FennAsPlayerOneTakesTheBottomEndItsColourAndItsHits) {
+  Start(Juego::Comba, ModoJuego::MultiLocal, Character::Fenn);
+  const GameObject &rook = Game().animators[0]->Object(), &fenn = Game().animators[1]->Object();
+  EXPECT_LT(fenn.Position().y, 0);
+  EXPECT_GT(fenn.ToWorld().yAxis.y, 0);
+  EXPECT_NEAR(rook.Position().y, -fenn.Position().y, 1e-3);
+  EXPECT_EQ(Lane(1, 4).Object().Get<Image>()->color, kFennSide.main);
+
+  PlacePiece(0);
+  Press();
+  EXPECT_TRUE(Game().animators[1]->IsIn("play"));
+  EXPECT_FALSE(Game().animators[0]->IsIn("play"));
+}
+
+}  // namespace
+}  // namespace Comba
