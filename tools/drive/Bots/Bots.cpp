@@ -13,6 +13,7 @@ Attach BotFor(Juego game) {
   if (game == Juego::Submarino) return AttachBot<Juego::Submarino>;
   if (game == Juego::Skate) return AttachBot<Juego::Skate>;
   if (game == Juego::Comba) return AttachBot<Juego::Comba>;
+  if (game == Juego::Chapas) return AttachBot<Juego::Chapas>;
   throw DriveError(std::string("there is no bot for ") + NameOf(game));
 }
 

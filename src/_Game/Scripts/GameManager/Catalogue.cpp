@@ -3,6 +3,7 @@
 #include "_Game/Games/4_Submarino/Submarino.h"
 #include "_Game/Games/3_Skate/Skate.h"
 #include "_Game/Games/7_Comba/Comba.h"
+#include "_Game/Games/6_Chapas/Chapas.h"
 #include "_Game/Scripts/GameManager/GamesInfo.h"
 
 namespace {
@@ -15,6 +16,7 @@ GamesInfo ListGames() {
   games.push_back(Submarino::Info());
   games.push_back(Skate::Info());
   games.push_back(Comba::Info());
+  games.push_back(Chapas::Info());
   std::ranges::sort(games, {}, &GameInfo::game);
   return catalogue;
 }

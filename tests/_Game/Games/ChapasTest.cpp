@@ -1,0 +1,126 @@
+#include "Support/AppTest.h"
+#include "_Game/Games/6_Chapas/Ctrl_Chapa.h"
+#include "_Game/Games/6_Chapas/Ctrl_GameCapRace.h"
+#include "_Game/Games/6_Chapas/Ctrl_MiniMapa.h"
+#include "_Game/Games/6_Chapas/Ctrl_TiradorChapas.h"
+#include "_Game/Games/6_Chapas/Scene.h"
+
+namespace Chapas {
+namespace {
+
+constexpr float kReach = Ctrl_TiradorChapas::kReach;
+
+struct ChapasTest : AppTest {
+  ChapasTest() { Start(Juego::Chapas); }
+
+  static Ctrl_GameCapRace& Game() { return *Scenes::Find<Ctrl_GameCapRace>(); }
+  static Ctrl_Chapa& Cap(int player) { return *Game().lChapas[player - 1]; }
+  static Vec2 Where(int player) { return Cap(player).Object().Position(); }
+  static float Progress(int player) {
+    const Ctrl_MiniMapa& map = *Game().miniMapa;
+    return (map.lChapas[player - 1]->At().x - map.goInicio->At().x) / (map.goFIn->At().x - map.goInicio->At().x);
+  }
+
+  // Each player has a finger of the same number, and it stays down.
+  void Pull(int player, Vec2 drag) {
+    const Vec2 from = ScreenPointOf(Game().lTiradoresChapas[player - 1]->Object());
+    InputFeed::FingerDown(player, from);
+    Wait(0.1);
+    InputFeed::FingerMove(player, from + drag);
+    Wait(0.1);
+  }
+};
+
+TEST_F(ChapasTest, BothPlayersShootAwayFromThemselvesAtOnceAndALongDragIsCutToAFullShot) {
+  const Vec2 start1 = Where(1), start2 = Where(2);
+  Pull(1, {0, -50});
+  Pull(2, {0, 380});
+  EXPECT_FLOAT_EQ(Cap(1).goFlecha->LocalScale().x, 0.9f);
+  EXPECT_FLOAT_EQ(Cap(2).goFlecha->LocalScale().x, 3.4f);
+  for (const int player : kPlayers) {
+    EXPECT_NEAR(Cap(player).goFlecha->ToWorld().yAxis.x, 0, 1e-4);
+    EXPECT_GT(Cap(player).goFlecha->ToWorld().yAxis.y, 0);
+    InputFeed::FingerUp(player);
+  }
+  Wait(2.5);
+  EXPECT_NEAR(Where(1).y - start1.y, 0.73f, 0.1f);
+  EXPECT_NEAR(Where(2).y - start2.y, kReach, 0.1f);
+  EXPECT_GT(Progress(2), Progress(1));
+}
+
+TEST_F(ChapasTest, ACapThatStopsOffTheRoadGoesBackAndCanStopOnItAgain) {
+  const Vec2 start = Where(1);
+  Pull(1, {300, 0});
+  InputFeed::FingerUp(1);
+  Wait(1);
+  Pull(1, {0, -100});
+  EXPECT_FALSE(Cap(1).tirando) << "it is still moving";
+  Wait(1.5);
+  EXPECT_FALSE(Cap(1).goCirculo->Active());
+  Wait(1.5);
+  EXPECT_LT(glm::distance(Where(1), start), 1e-3f);
+
+  Pull(1, {0, -100});
+  InputFeed::FingerUp(1);
+  Wait(2);
+  EXPECT_GT(Cap(1).vPosUltimaValida.y, start.y + 1);
+}
+
+TEST_F(ChapasTest, ADragIsDroppedWhenItsFingerIsCancelledOrLiftedInAPause) {
+  const Vec2 start = Where(1);
+  const auto expectDropped = [&] {
+    Pull(2, {0, 100});
+    InputFeed::FingerUp(2);
+    Wait(2);
+    EXPECT_FALSE(Cap(1).tirando);
+    EXPECT_FALSE(Cap(1).goFlecha->Active());
+    EXPECT_EQ(Where(1), start);
+  };
+  Pull(1, {0, -200});
+  InputFeed::CancelAll();
+  Wait(0.1);
+  expectDropped();
+
+  Pull(1, {0, -200});
+  Pause();
+  InputFeed::FingerUp(1);
+  Wait(0.1);
+  Resume();
+  expectDropped();
+}
+
+TEST_F(ChapasTest, ACapSetMovingWithNoNewCollisionIsStillStopped) {
+  Cap(1).body->SetVelocity({0, 3});
+  Wait(2);
+  Pull(1, {0, -100});
+  EXPECT_TRUE(Cap(1).tirando);
+}
+
+TEST_F(ChapasTest, TheTestKeysCarryACapThroughEveryCheckpointToTheFinish) {
+  InputFeed::SetKey(Key::Left, true);
+  Wait(2);
+  EXPECT_EQ(Progress(2), 1);
+  EXPECT_EQ(Manager().GetWinsPlayerpref(Character::Fenn), 1);
+  EXPECT_EQ(WinsCounted(), 1);
+}
+
+TEST_F(ChapasTest, FromEveryPointOfEveryRoadTheComputerAimsFurtherOn) {
+  const auto maps = Maps();
+  for (int map = 1; map <= std::ssize(maps); ++map) {
+    const auto& checkpoints = Game().lCheckpoints = Game().CheckpointsOf(map);
+    const CentreLine line(maps[map - 1].legs);
+    for (float along = 0; along < line.Length() - kRunOut; along += 100) {
+      for (const float side : {-1, 0, 1}) {
+        Cap(2).Object().SetLocalPosition(line.At(along, side * (kRoadHalfWidth + kCapRadius)).at);
+        const GameObject* target = Game().lTiradoresChapas[1]->CalcularCheckPointObj();
+        ASSERT_TRUE(target) << map << ", " << along;
+        const Vec2 onwards = Direction(90 + line.At(along).rotation);
+        EXPECT_GT(glm::dot(target->At() - line.At(along).at, onwards), 0) << map << ", " << along;
+      }
+    }
+    EXPECT_EQ(checkpoints.front()->At(), line.At(line.Length() - kRunOut).at);
+  }
+}
+
+}  // namespace
+}  // namespace Chapas
