@@ -26,14 +26,13 @@ Piece& AddPiece(GameObject& object, float height = 0) {
   return piece;
 }
 
-// A number that pops up, floats and fades.
+// A number that pops up, floats and shrinks away.
 void Announce(Animation& animation, GameObject& parent, std::string text, const TextStyle& style) {
   auto& number = AddLabel(parent, std::move(text), {.size = {200, 130}}, style).Object();
   const float end = animation.Length();
   animation.Blend(0)
       .Move(number, {{0, {}}, {end, {60, 100}, Ease::Out}})
-      .Scale(number, {{0, 0.3f}, {0.2f, 1, Ease::Back}})
-      .Fade(number, {{end * 0.6f, 1}, {end, 0}});
+      .Scale(number, {{0, 0.3f}, {0.2f, 1, Ease::Back}, {end * 0.75f, 1}, {end, 0, Ease::In}});
 }
 
 GameObject& AddExplosion(GameObject& piece) {
@@ -41,7 +40,7 @@ GameObject& AddExplosion(GameObject& piece) {
   auto& flash = AddImage(explosion, "games/submarino/bang").Object();
   auto& bang = explosion.Add<Animator>().Add("bang", 1.1f);
   bang.Scale(flash, {{0, 0.3f}, {0.15f, 1, Ease::Back}, {0.45f, 1.15f}}).Fade(flash, {{0.25f, 1}, {0.45f, 0}});
-  Announce(bang, explosion, fmt::format("-{}", kHitPenalty), Outlined(96, Palette::kRed));
+  Announce(bang, explosion, fmt::format("-{}", kHitPenalty), Outlined(96));
   return explosion;
 }
 

@@ -18,7 +18,7 @@ constexpr float kPilotRadius = 66;
 // The thrust is about twice the weight and the water is thick: it rises as gently as it sinks, and turns at once.
 constexpr float kMass = 0.42f, kDrag = 4.5f, kGravityScale = 0.7f;
 
-constexpr float kSubmarineScale = 0.88f, kCrewScale = 0.37f;
+constexpr float kSubmarineScale = 0.88f, kCrewScale = 0.345f;
 constexpr Vec2 kCabin{8, 58};
 
 void AddWalls(GameObject& lane) {
@@ -104,7 +104,7 @@ Submarine AddSubmarine(GameObject& parent, Character colors, Character crew) {
   auto& propeller = AddImage(sub, "games/submarino/propeller-" + owner, {.at = {-124, -34}});
   Pulse(propeller.Object(), {0, -0.75f}, 0.2f);
   auto& cabin = AddImage(sub, "games/submarino/cabin", {.at = kCabin});
-  auto& hero = AddHero(sub, crew, {.at = {kCabin.x, -52}, .scale = Vec2(kCrewScale)});
+  auto& hero = AddHero(sub, crew, {.at = {kCabin.x, -48}, .scale = Vec2(kCrewScale)});
   auto& dome = AddImage(sub, "games/submarino/dome", {.at = kCabin});
   auto& hull = AddImage(sub, "games/submarino/hull-" + owner, {.at = {0, -30}});
   return {sub, hero, hull, propeller, cabin, dome, jet};

@@ -13,11 +13,11 @@ namespace {
 constexpr float kLaneRise = 145;
 
 // The computer sees only what is in these, and likes the middle best.
-constexpr float kSensorHeights[] = {0, 90, -90, 180, -180};
-constexpr Vec2 kSensorSize{300, 110};
-constexpr float kSensorLead = 110;
+constexpr float kSensorHeights[] = {0, 140, -140};
+constexpr Vec2 kSensorSize{170, 90};
+constexpr float kSensorLead = 70;
 // Slow enough to wobble and blunder, so that a small child can beat it.
-constexpr float kSecondsBetweenDecisions = 0.55f;
+constexpr float kSecondsBetweenDecisions = 0.6f;
 
 void AddSensors(Ctrl_JetpackUsuario& pilot) {
   pilot.fActualizarCpu = kSecondsBetweenDecisions;
