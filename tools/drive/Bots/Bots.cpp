@@ -14,6 +14,7 @@ Attach BotFor(Juego game) {
   if (game == Juego::Skate) return AttachBot<Juego::Skate>;
   if (game == Juego::Comba) return AttachBot<Juego::Comba>;
   if (game == Juego::Chapas) return AttachBot<Juego::Chapas>;
+  if (game == Juego::Pillapilla) return AttachBot<Juego::Pillapilla>;
   throw DriveError(std::string("there is no bot for ") + NameOf(game));
 }
 

@@ -1,0 +1,178 @@
+#include "Engine/Core/Random.h"
+#include "Support/AppTest.h"
+#include "_Game/Games/5_Pillapilla/Ctrl_CorredorTag.h"
+#include "_Game/Games/5_Pillapilla/Ctrl_GameTag.h"
+#include "_Game/Games/5_Pillapilla/IA_Corredor.h"
+#include "_Game/Games/5_Pillapilla/Tags.h"
+
+namespace Pillapilla {
+namespace {
+
+// Open ground in front of the fountain.
+constexpr Vec2 kOpen{0, -5};
+
+struct PillapillaTest : AppTest {
+  // With no boots lying about.
+  void Begin(ModoJuego mode = ModoJuego::MultiLocal, Character character = Character::Rook) {
+    Start(Juego::Pillapilla, mode, character);
+    while (!Game().lGOBotas.empty()) Game().RemoveBoot(*Game().lGOBotas.front());
+  }
+
+  static Ctrl_GameTag& Game() { return *Scenes::Find<Ctrl_GameTag>(); }
+  static Ctrl_CorredorTag& Runner(int player) { return Game().Runner(player); }
+  static Ctrl_JoyStick& Stick(int player) { return *Game().lJoysticks[player - 1]; }
+  static IA_Corredor& Computer() { return *Runner(2).Object().Get<IA_Corredor>(); }
+  static Vec2 Where(int player) { return Runner(player).Object().Position(); }
+  static void Put(int player, Vec2 at) { Runner(player).Object().SetPosition(at); }
+
+  static GameObject& DropBoots(Vec2 at) {
+    Game().CrearBotaRandom();
+    Game().lGOBotas.back()->SetPosition(at);
+    return *Game().lGOBotas.back();
+  }
+
+  void GiveCap(int player) {
+    Game().goGorra->SetPosition(Where(player));
+    Wait(0.05);
+  }
+
+  // The offset is on the screen.
+  void Push(int player, Vec2 offset) {
+    const Vec2 centre = ScreenPointOf(Stick(player).Object());
+    InputFeed::FingerDown(player, centre);
+    App().RunFrame();
+    InputFeed::FingerMove(player, centre + offset);
+    App().RunFrame();
+  }
+};
+
+TEST_F(PillapillaTest, TwoSticksWorkAtOnceAndEachRunnerGoesTheWayItsStickIsPushedOnTheScreen) {
+  Begin();
+  const float travel = Stick(1).movMax;
+  Push(1, Vec2{0.3f, 0.4f} * travel);
+  Push(2, Vec2{0, -5} * travel);
+  EXPECT_NEAR(Stick(1).movX, 0.3f, 1e-3);
+  EXPECT_NEAR(Stick(1).movY, 0.4f, 1e-3);
+  EXPECT_NEAR(Stick(2).movY, 1, 1e-3);
+
+  for (const auto& [player, way] : {std::pair{1, Vec2{0.6f, 0.8f}}, {2, Vec2{0, -1}}}) {
+    const Transform toScreen = Camera::ViewOf(Runner(player).cameraPlayer.Get()).WorldToScreen();
+    const Vec2 velocity = Runner(player).body->Velocity();
+    EXPECT_NEAR(glm::dot(Normalized(toScreen.Vector(velocity)), way), 1, 1e-3);
+    EXPECT_NEAR(glm::length(velocity), Runner(player).velocidadBase, 1e-3);
+  }
+}
+
+TEST_F(PillapillaTest, AStickLetsGoOfALiftedFingerAndDoesNotFollowTheNextOneToGetItsNumber) {
+  Begin();
+  Push(1, {40, 0});
+  InputFeed::FingerUp(1);
+  App().RunFrame();
+  EXPECT_EQ(Stick(1).movX, 0);
+  Push(2, {40, 0});
+  EXPECT_FALSE(Stick(1).pulsando);
+}
+
+TEST_F(PillapillaTest, MudHalvesTheSpeedAndBootsDoubleItForFiveSecondsOfPlay) {
+  Begin();
+  Put(1, Scenes::FindByTag(kMudTag)->Position());
+  Wait(0.1);
+  EXPECT_EQ(Runner(1).fMultiplicadorVelocidad, 0.5f);
+  DropBoots(Where(1));
+  Wait(0.1);
+  EXPECT_EQ(Runner(1).fMultiplicadorVelocidad, 1);
+  Put(1, kOpen);
+  Pause();
+  Wait(6);
+  Resume();
+  Wait(3.5);
+  EXPECT_EQ(Runner(1).fMultiplicadorVelocidad, 2);
+  Wait(1.5);
+  EXPECT_EQ(Runner(1).fMultiplicadorVelocidad, 1);
+}
+
+TEST_F(PillapillaTest, ABumpStealsTheCapOnceAndStunsItsHolder) {
+  Begin();
+  GiveCap(2);
+  Push(1, {80, 0});
+  ASSERT_TRUE(App().Until([] { return Runner(1).conGorra; }, 2));
+  InputFeed::FingerUp(1);
+  Push(2, {80, 0});
+  Wait(2.2);
+  EXPECT_EQ(Game().Holder(), 1);
+  EXPECT_FALSE(Runner(2).conGorra);
+  EXPECT_EQ(Runner(2).fMultiplicadorVelocidad, 0);
+  EXPECT_THAT(Game().lPuntos, testing::ElementsAre(3, 1));
+}
+
+TEST_F(PillapillaTest, AChaserWhoNeverLostTouchStealsTheCapWhenItsHolderIsNoLongerInvincible) {
+  Begin();
+  GiveCap(2);
+  Runner(2).invencible = true;
+  Push(1, {80, 0});
+  Wait(0.8);
+  ASSERT_EQ(Game().Holder(), 2);
+  Runner(2).invencible = false;
+  Wait(0.1);
+  EXPECT_EQ(Game().Holder(), 1);
+}
+
+TEST_F(PillapillaTest, BothArrowsPointAtTheCapAndThenOnlyADistantChasersAtTheHolder) {
+  Begin(ModoJuego::MultiLocal, Character::Fenn);
+  const auto shown = [] { return std::pair{Game().lRadares[0]->Active(), Game().lRadares[1]->Active()}; };
+  Wait(0.1);
+  EXPECT_EQ(shown(), std::pair(true, true));
+  GiveCap(2);
+  Put(1, Where(2) - Vec2{5.9f, 0});
+  Wait(0.1);
+  EXPECT_EQ(shown(), std::pair(false, false));
+  Put(1, Where(2) - Vec2{6.1f, 0});
+  Wait(0.1);
+  EXPECT_EQ(shown(), std::pair(true, false));
+  EXPECT_NEAR(Game().lRadares[0]->LocalRotation(), -90, 0.1);
+  EXPECT_EQ(Game().p1RadarImage->color, Color::Hex(0x018EEE));
+}
+
+TEST_F(PillapillaTest, NoBootIsPutWhereTheCapLiesAndTheCapClearsAwayOneThatGetsThere) {
+  Begin();
+  for (int i = 0; i < 60; ++i) Game().CrearBotaRandom();
+  DropBoots(Game().goGorra->Position());
+  Wait(0.1);
+  EXPECT_EQ(Game().lGOBotas.size(), 60);
+}
+
+TEST_F(PillapillaTest, AChasingComputerTurnsAsideForTheOldestBootInSightAndStandsStillInAPause) {
+  Begin(ModoJuego::Solo);
+  Computer().ctrl_GameTag = nullptr;
+  Put(1, {-15, -15});
+  GiveCap(1);
+  Put(2, kOpen);
+  DropBoots(kOpen + Vec2{8, 0});
+  const Vec2 oldestInSight = DropBoots(kOpen + Vec2{-6, 0}).Position();
+  DropBoots(kOpen + Vec2{4, 0});
+  Wait(0.1);
+  EXPECT_EQ(Computer().goPosObj, oldestInSight);
+
+  Pause();
+  const Vec2 paused = Where(2);
+  Wait(1);
+  EXPECT_EQ(Where(2), paused);
+}
+
+TEST_F(PillapillaTest, TheComputerReachesAHolderWhoHidesAnywhereInThePark) {
+  options.fps = 30;
+  Begin(ModoJuego::Solo);
+  Game().StopRoutines();  // no more boots
+  Game().puntosGanar = 1'000'000;
+  GiveCap(1);
+  Dice dice(1);
+  for (int trip = 0; trip < 30; ++trip) {
+    Put(1, {dice.Float(-20.5f, 20.5f), dice.Float(-16, 16)});
+    Runner(1).conGorra = true;
+    Runner(2).conGorra = false;
+    ASSERT_TRUE(App().Until([] { return Runner(2).conGorra; }, 10)) << "stuck at " << Where(2).x << ", " << Where(2).y;
+  }
+}
+
+}  // namespace
+}  // namespace Pillapilla
