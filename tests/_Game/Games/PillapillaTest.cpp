@@ -48,7 +48,7 @@ struct PillapillaTest : AppTest {
 
 TEST_F(PillapillaTest, TwoSticksWorkAtOnceAndEachRunnerGoesTheWayItsStickIsPushedOnTheScreen) {
   Begin();
-  const float travel = Stick(1).movMax;
+  const float travel = Stick(1).movMax * Stick(1).Object().LocalScale().x;
   Push(1, Vec2{0.3f, 0.4f} * travel);
   Push(2, Vec2{0, -5} * travel);
   EXPECT_NEAR(Stick(1).movX, 0.3f, 1e-3);
@@ -141,7 +141,7 @@ TEST_F(PillapillaTest, NoBootIsPutWhereTheCapLiesAndTheCapClearsAwayOneThatGetsT
   EXPECT_EQ(Game().lGOBotas.size(), 60);
 }
 
-TEST_F(PillapillaTest, AChasingComputerTurnsAsideForTheOldestBootInSightAndStandsStillInAPause) {
+TEST_F(PillapillaTest, AChasingComputerKeepsToTheOldestBootInSightAndStandsStillInAPause) {
   Begin(ModoJuego::Solo);
   Computer().ctrl_GameTag = nullptr;
   Put(1, {-15, -15});
@@ -152,6 +152,10 @@ TEST_F(PillapillaTest, AChasingComputerTurnsAsideForTheOldestBootInSightAndStand
   DropBoots(kOpen + Vec2{4, 0});
   Wait(0.1);
   EXPECT_EQ(Computer().goPosObj, oldestInSight);
+
+  Put(2, kOpen + Vec2{1.5f, 0});
+  Wait(0.05);
+  EXPECT_EQ(Computer().goPosObj, oldestInSight) << "a detour that leads out of its sight must not change its mind";
 
   Pause();
   const Vec2 paused = Where(2);

@@ -54,9 +54,11 @@ void IA_Corredor::RecalcularPosObj() {
   }
 }
 
+// It keeps to a boot that it has turned aside for. The way round a tree may lead out of sight of the boot, and it would
+// turn back and forth on that spot for ever.
 Vec2 IA_Corredor::ChaseTarget() const {
   for (const auto& boot : ctrl_GameTag->lGOBotas) {
-    if (Runner().DistanceTo(*boot) <= distanciaVision) return boot->Position();
+    if (Runner().DistanceTo(*boot) <= distanciaVision || boot->Position() == goPosObj) return boot->Position();
   }
   return ctrl_GameTag->Runner(1).Object().Position();
 }

@@ -5,6 +5,7 @@
 #include "_Game/Games/6_Chapas/Chapas.h"
 #include "_Game/Games/9_Pinball/Pinball.h"
 #include "_Game/Games/5_Pillapilla/Pillapilla.h"
+#include "_Game/Games/9_Pinball/Pinball.h"
 #include "_Game/Scripts/GameManager/GamesInfo.h"
 
 namespace {
