@@ -1,3 +1,4 @@
+#include "_Game/Games/0_Bichos/Bichos.h"
 #include "_Game/Games/1_Sokatira/Sokatira.h"
 #include "_Game/Games/4_Submarino/Submarino.h"
 #include "_Game/Games/3_Skate/Skate.h"
@@ -13,6 +14,7 @@ namespace {
 GamesInfo ListGames() {
   GamesInfo catalogue;
   auto& games = catalogue.gamesInfo;
+  games.push_back(Bichos::Info());
   games.push_back(Sokatira::Info());
   games.push_back(Pinball::Info());
   games.push_back(Submarino::Info());

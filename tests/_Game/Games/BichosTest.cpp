@@ -1,0 +1,137 @@
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Input/Input.h"
+#include "Support/AppTest.h"
+#include "_Game/Games/0_Bichos/Ctrl_CreadorPelotas.h"
+#include "_Game/Games/0_Bichos/Ctrl_Hipo.h"
+#include "_Game/Games/0_Bichos/Ctrl_IndicadorPuntosHipo.h"
+#include "_Game/Games/0_Bichos/Ctrl_PelotaHipo.h"
+
+namespace Bichos {
+namespace {
+
+using testing::ElementsAre;
+
+struct BichosTest : AppTest {
+  static Ctrl_GameHipos& Game() { return *Scenes::Find<Ctrl_GameHipos>(); }
+  static Ctrl_Hipo& Hippo(int player) { return Game().HippoOf(player); }
+
+  static void EmptyPond() {
+    Game().maxPelotas = 0;
+    for (const auto& ball : std::exchange(Game().lPelotas, {})) ball->Object().Destroy();
+  }
+
+  // It lies still in front of that player's mouth.
+  static void Serve(int player, int value, Character face) {
+    const auto& spawner = *Scenes::Find<Ctrl_CreadorPelotas>();
+    auto& object = spawner.goNodoPelotas->Instantiate(spawner.pfPelotas.front(), Hippo(player).Object().Position());
+    auto& ball = *object.Get<Ctrl_PelotaHipo>();
+    ball.iValor = value;
+    ball.characterTarget = face;
+    Game().lPelotas.push_back(ball);
+  }
+
+  // Which players' hippos bite when a finger lands that many pixels above the middle. The finger stays there.
+  std::vector<int> BitersAfterTouchAt(float y) {
+    InputFeed::FingerDown(++fingers, Camera::Main()->WorldToScreen({}) + Vec2{0, y});
+    Wait(0.05);
+    std::vector<int> biters;
+    std::ranges::copy_if(kPlayers, back_inserter(biters), [](int player) { return Hippo(player).comiendo; });
+    Wait(1);
+    return biters;
+  }
+
+  static std::vector<Vec2> BallPositions() {
+    std::vector<Vec2> positions;
+    for (const auto& ball : Game().lPelotas) positions.push_back(ball->Object().Position());
+    return positions;
+  }
+
+  int fingers = 0;
+};
+
+TEST_F(BichosTest, ATouchBitesOnceForItsOwnHalfWhateverHandsAreResting) {
+  Start(Juego::Bichos);
+  EXPECT_THAT(BitersAfterTouchAt(0), ElementsAre(1));
+  EXPECT_THAT(BitersAfterTouchAt(1), ElementsAre(2));
+  EXPECT_THAT(BitersAfterTouchAt(-600), ElementsAre(1));
+  Hippo(2).cpu = true;
+  EXPECT_THAT(BitersAfterTouchAt(600), ElementsAre());
+}
+
+TEST_F(BichosTest, ABallScoresOnlyInABiteAndDoubleIfItShowsTheEatersFace) {
+  Start(Juego::Bichos, ModoJuego::MultiLocal, Character::Fenn);
+  EmptyPond();
+  struct Case {
+    int player, value;
+    Character face;
+    const char *label, *score;
+  };
+  for (const Case& row : {Case{1, 1, Character::None, "+1", "1/50"},
+                          {1, 1, Character::Fenn, "+2", "3/50"},
+                          {1, 1, Character::Rook, "+1", "4/50"},
+                          {1, 0, Character::None, "+0", "4/50"},
+                          {2, 1, Character::Rook, "+2", "2/50"},
+                          {2, 1, Character::Fenn, "+1", "3/50"}}) {
+    Serve(row.player, row.value, row.face);
+    Wait(0.1);
+    ASSERT_EQ(Game().lPelotas.size(), 1u);
+    Hippo(row.player).Comer();
+    Wait(0.5);
+    EXPECT_TRUE(Game().lPelotas.empty());
+    EXPECT_EQ(Hippo(row.player).txtPuntos->Text(), row.score);
+    EXPECT_EQ(Scenes::Find<Ctrl_IndicadorPuntosHipo>()->txtPuntos->Text(), row.label);
+    Wait(0.8);
+    EXPECT_FALSE(Scenes::Find<Ctrl_IndicadorPuntosHipo>());
+  }
+}
+
+TEST_F(BichosTest, AnUntouchedPondFillsUpAndItsBallsKeepRollingInsideIt) {
+  Start(Juego::Bichos);
+  Wait(30);
+  ASSERT_EQ(Game().lPelotas.size(), 20u);
+  float speeds = 0;
+  for (const auto& ball : Game().lPelotas) {
+    EXPECT_LT(glm::length(ball->Object().Position()) * kPixelsPerUnit, 530);
+    speeds += glm::length(ball->body->Velocity()) * kPixelsPerUnit;
+  }
+  EXPECT_GT(speeds / 20, 80);
+}
+
+TEST_F(BichosTest, APauseHoldsTheBallsTheSpawnersAndTheComputerEvenIfABiteEndsInIt) {
+  Start(Juego::Bichos, ModoJuego::Solo);
+  Wait(2);
+  Pause();
+  Wait(0.5);
+  const auto held = BallPositions();
+  Hippo(1).AnimacionTerminadaComer();
+  EXPECT_FALSE(App().Until([] { return Hippo(2).comiendo; }, 3));
+  ASSERT_EQ(BallPositions().size(), held.size());
+  for (std::size_t i = 0; i < held.size(); ++i) EXPECT_LT(glm::distance(BallPositions()[i], held[i]), 1e-3);
+
+  const Ref<Ctrl_PelotaHipo> ball = Game().lPelotas.front();
+  const Vec2 velocity = ball->previousVelocity;
+  ASSERT_NE(velocity, Vec2{});
+  Manager().pauseGame = false;
+  App().Until([&] { return ball->previousVelocity == Vec2{}; }, 1);
+  EXPECT_EQ(ball->body->Velocity(), velocity);
+}
+
+TEST_F(BichosTest, TwoWinningBitesThatLandInAPauseCountOneWin) {
+  Start(Juego::Bichos);
+  EmptyPond();
+  Pause();
+  for (const int player : {2, 1}) {
+    Hippo(player).puntos = 49;
+    Serve(player, 1, Character::None);
+    Hippo(player).Comer();
+    Wait(0.05);
+  }
+  Wait(3);
+  EXPECT_EQ(Hippo(1).puntos, 50);
+  EXPECT_TRUE(EndWindowIsOpen());
+  EXPECT_EQ(Manager().GetWinsPlayerpref(Character::Fenn), 1);
+  EXPECT_EQ(WinsCounted(), 1);
+}
+
+}  // namespace
+}  // namespace Bichos
