@@ -11,7 +11,7 @@ namespace {
 // From the middle of a part. The computer jumps at a set distance from there, so moving the hurdle back makes it late
 // less often.
 constexpr float kHurdleX = 80;
-constexpr float kTakeOffX = -400;  // from the hurdle: a jump from these arrows clears it at any gallop
+constexpr float kTakeOffX = -370;  // from the hurdle: arrows on the ground show where to jump
 constexpr Vec2 kSign{470, 258}, kSignText{0, 111};
 constexpr float kFinishPlace = 0.66f;  // of a part: where the pony's nose is when it has arrived
 

@@ -45,7 +45,8 @@ void AddHorse(HR_TrackManager& track, HR_GameManager& game, int player) {
   pony.onHoofbeat.Add(horse, &HR_Player::PlayFootstep);
   pony.onLanding.Add(horse, &HR_Player::EndJump);
   pony.onStumble.Add(pony, [&pony] { pony.ShowFace("sad", 1.2f); });
-  game.onMatchEnded.Add(pony, [&pony, player](int winner) { pony.stunts->Play(winner == player ? "win" : "lose"); });
+  game.onMatchEnded.Add(pony,
+                        [&pony, player](int winner) { pony.stunts->SetTrigger(winner == player ? "win" : "lose"); });
 
   track.m_player = horse;
   track.m_playerRT = object;

@@ -10,7 +10,7 @@ namespace Skate {
 class Pony : public Component {
  public:
   Ref<Animator> gait;    // has the bool "isRunning"
-  Ref<Animator> stunts;  // has the triggers "move", "stop" and "jump", and the states "win" and "lose"
+  Ref<Animator> stunts;  // has the triggers "move", "stop", "jump", "win" and "lose"
   Ref<GameObject> lift;  // rises in a jump
   Ref<GameObject> saddle;
 

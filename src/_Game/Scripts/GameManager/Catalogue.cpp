@@ -4,6 +4,8 @@
 #include "_Game/Games/3_Skate/Skate.h"
 #include "_Game/Games/7_Comba/Comba.h"
 #include "_Game/Games/6_Chapas/Chapas.h"
+#include "_Game/Games/3_Skate/Skate.h"
+#include "_Game/Games/4_Submarino/Submarino.h"
 #include "_Game/Games/9_Pinball/Pinball.h"
 #include "_Game/Games/5_Pillapilla/Pillapilla.h"
 #include "_Game/Games/9_Pinball/Pinball.h"
