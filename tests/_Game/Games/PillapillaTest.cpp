@@ -147,7 +147,7 @@ TEST_F(PillapillaTest, AChasingComputerKeepsToTheOldestBootInSightAndStandsStill
   Put(1, {-15, -15});
   GiveCap(1);
   Put(2, kOpen);
-  DropBoots(kOpen + Vec2{8, 0});
+  DropBoots(kOpen + Vec2{12, 0});
   const Vec2 oldestInSight = DropBoots(kOpen + Vec2{-6, 0}).Position();
   DropBoots(kOpen + Vec2{4, 0});
   Wait(0.1);

@@ -44,7 +44,7 @@ void AddGround(GameObject& park) {
   AddImage(ground, Art("plaza"));
   AddImage(ground, Art("picnic"), {.at = {-930, 880}});
   AddImage(ground, Art("hopscotch"), {.at = {0, -890}});
-  AddImage(ground, Art("kite"), {.at = {900, -900}});
+  AddImage(ground, Art("picnic"), {.at = {930, -920}, .scale = {-1, 1}});
   for (const Vec2 at : Mirrored({{820, 0}, {0, 700}, {0, -560}})) AddMud(ground, at);
   AddFlowers(ground, "daisies", {{460, -240}, {1270, 600}, {760, -960}, {230, 480}, {260, -720}});
   AddFlowers(ground, "tulips", {{740, 300}, {1290, -230}, {220, 990}, {850, -720}});
