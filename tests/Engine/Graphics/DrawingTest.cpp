@@ -6,6 +6,7 @@
 #include "Engine/Host/Window.h"
 #include "Engine/UI/Canvas.h"
 #include "Support/EngineTest.h"
+#include "Support/GraphicsDriver.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ TEST_F(Drawing, CamerasViewportsOrdersAndMasksReachTheRealRenderer) {
     AddFill(canvas, kWhite, {.anchor = {{0, 0}, {1, 0.5f}}});
   });
   Window window({.size = glm::ivec2{108, 192}, .offscreen = true});
+  KeepLoadedLibraries();
   runtime->RunFrame(kFrame, [&] { window.Draw(); });
 
   const Bitmap frame = window.Capture();
