@@ -56,7 +56,7 @@ GameObject& AddCelebration(GameObject& booth, Vec2 at) {
 }  // namespace
 
 Pump AddPump(GameObject& parent, Vec2 foot, Character character, float scale) {
-  auto& pump = parent.AddChild("Pump", {.at = foot, .anchor = Anchors::kBottom, .scale = Vec2(scale)});
+  auto& pump = parent.AddChild("FootPump", {.at = foot, .anchor = Anchors::kBottom, .scale = Vec2(scale)});
   AddImage(pump, "characters/shadow", {.at = {0, 8}, .size = {280, 44}});
   auto& bellows = AddImage(pump, "games/globo/bellows", {.pivot = {0.5f, 0}}).Object();
   auto& rider = pump.AddChild("Rider", {.at = {0, kPedal}});

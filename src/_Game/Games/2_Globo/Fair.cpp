@@ -21,6 +21,9 @@ void AddSky(GameObject& half) {
     auto& cloud = AddImage(half, "menu/cloud", {.size = {width, 0}, .anchor = Anchors::At(0.5f, height)});
     Drift(cloud.Object(), {-840, 0}, {840, 0}, seconds);
   }
+  // High over the fair, where taller screens have sky to spare.
+  auto& airship = AddImage(half, "menu/balloon", {.size = {70, 0}, .anchor = Anchors::At(0.5f, 0.84f)});
+  Drift(Bob(airship.Object(), {0, 18}, 3.4f), {780, 0}, {-780, 0}, 80);
 }
 
 void AddWheel(GameObject& half) {

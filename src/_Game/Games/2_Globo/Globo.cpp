@@ -15,7 +15,8 @@ constexpr float kFirstTap = 0.3f, kBetweenTaps = 0.3f, kTutorialGrowth = 1.4f, k
 // The hand drums on the button; each tap stamps on the pump and blows the balloon up, until it bursts.
 void BuildTutorial(GameObject& picture) {
   AddImage(picture, "games/globo/tutorial");
-  Spin(AddImage(picture, "games/globo/wheel", {.at = {-250, 140}, .size = Vec2(150)}).Object(), -14);
+  AddImage(picture, "games/globo/wheel-stand", {.at = {-250, -66}, .pivot = {0.5f, 0}, .scale = Vec2(0.5f)});
+  Spin(AddImage(picture, "games/globo/wheel", {.at = {-250, 56}, .size = Vec2(170)}).Object(), -14);
   AddImage(picture, "games/globo/hose",
            {.at = {-30, 212}, .anchor = Anchors::kBottom, .pivot = {0.5f, 0}, .scale = Vec2(0.8f)});
   AddImage(picture, "games/globo/post",
