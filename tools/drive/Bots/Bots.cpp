@@ -10,6 +10,7 @@ using Attach = void (*)(GameObject& seat, int player);
 Attach BotFor(Juego game) {
   if (game == Juego::Bichos) return AttachBot<Juego::Bichos>;
   if (game == Juego::Sokatira) return AttachBot<Juego::Sokatira>;
+  if (game == Juego::Globo) return AttachBot<Juego::Globo>;
   if (game == Juego::Pinball) return AttachBot<Juego::Pinball>;
   if (game == Juego::Submarino) return AttachBot<Juego::Submarino>;
   if (game == Juego::Skate) return AttachBot<Juego::Skate>;

@@ -1,5 +1,6 @@
 #include "_Game/Games/0_Bichos/Bichos.h"
 #include "_Game/Games/1_Sokatira/Sokatira.h"
+#include "_Game/Games/2_Globo/Globo.h"
 #include "_Game/Games/3_Skate/Skate.h"
 #include "_Game/Games/4_Submarino/Submarino.h"
 #include "_Game/Games/5_Pillapilla/Pillapilla.h"
@@ -15,6 +16,7 @@ GamesInfo ListGames() {
   auto& games = catalogue.gamesInfo;
   games.push_back(Bichos::Info());
   games.push_back(Sokatira::Info());
+  games.push_back(Globo::Info());
   games.push_back(Pinball::Info());
   games.push_back(Submarino::Info());
   games.push_back(Skate::Info());

@@ -1,0 +1,122 @@
+#include "Support/AppTest.h"
+#include "_Game/Games/2_Globo/AT_Button.h"
+#include "_Game/Games/2_Globo/AT_GameManager.h"
+
+namespace Globo {
+namespace {
+
+struct GloboTest : AppTest {
+  static AT_GameManager& Game() { return *AT_GameManager::Instance(); }
+  static void Taps(int player, int count) {
+    for (int tap = 0; tap < count; ++tap) Game().PressButton(player, {});
+  }
+  static AT_Button& ButtonOf(int player) {
+    for (AT_Button* button : Scenes::Everything().GetAll<AT_Button>(true)) {
+      if (button->m_playerIndex == player) return *button;
+    }
+    throw std::runtime_error("no button");
+  }
+  static std::size_t TapEffects() { return Game().tapsLayer->Children().size(); }
+};
+
+TEST_F(GloboTest, EachTapGrowsTheBalloonUntilTheLastBurstsItAndWinsOnce) {
+  Start(Juego::Globo);
+  struct Step {
+    int taps;
+    float scale;
+  };
+  int done = 0;
+  for (const auto [taps, scale] : {Step{1, 1 + 2.f / 150}, {75, 2}, {149, 1 + 2 * 149.f / 150}}) {
+    Taps(1, taps - done);
+    done = taps;
+    EXPECT_FLOAT_EQ(Game().p1Balloon->LocalScale().x, scale) << taps;
+  }
+  EXPECT_FLOAT_EQ(Game().BalloonScale(400), 3);
+  Wait(0.1);
+  EXPECT_FALSE(Game().Decided());
+  Taps(1, 1);
+  EXPECT_FLOAT_EQ(Game().p1Balloon->LocalScale().x, 3);
+  Wait(0.1);
+  EXPECT_EQ(Game().m_state, AT_STATE::END);
+  EXPECT_FALSE(Game().p1Balloon->Active());
+  EXPECT_TRUE(Game().p1Explosion->Active() && Game().p1Celebration->Active());
+  EXPECT_TRUE(Game().p2Balloon->Active());
+  Taps(2, 200);
+  EXPECT_EQ(Game().numberofTapsP2, 0);
+  EXPECT_TRUE(App().Until(EndWindowIsOpen, 3));
+  EXPECT_EQ(Manager().GetWinsPlayerpref(Character::Rook), 1);
+  EXPECT_EQ(WinsCounted(), 1);
+}
+
+TEST_F(GloboTest, BalloonsThatBothBurstInOneFrameGoToPlayerOne) {
+  Start(Juego::Globo, ModoJuego::MultiLocal, Character::Fenn);
+  Taps(1, 150);
+  Taps(2, 150);
+  EXPECT_TRUE(App().Until(EndWindowIsOpen, 3));
+  EXPECT_EQ(Manager().GetWinsPlayerpref(Character::Fenn), 1);
+  EXPECT_EQ(WinsCounted(), 1);
+}
+
+TEST_F(GloboTest, AloneThePlayerTwoButtonIsDeadTheKeysStillTapAndTheComputerLeavesNoSparkle) {
+  Start(Juego::Globo, ModoJuego::Solo);
+  Wait(1);
+  const int computer = Game().numberofTapsP2;
+  EXPECT_EQ(computer, 3);  // at once, then every 0.35 s
+  EXPECT_EQ(TapEffects(), 0u);
+
+  ButtonOf(2).OnPointerDown({});
+  EXPECT_EQ(Game().numberofTapsP2, computer);
+  App().HoldKey(Key::Right);
+  EXPECT_EQ(Game().numberofTapsP2, computer + 1);
+
+  ButtonOf(1).OnPointerDown({});
+  EXPECT_EQ(Game().numberofTapsP1, 1);
+  EXPECT_EQ(TapEffects(), 1u);
+  Wait(0.6);
+  EXPECT_EQ(TapEffects(), 0u);
+}
+
+TEST_F(GloboTest, APauseHoldsTheButtonsAndTheComputerAndPlayGoesOnFromThere) {
+  Start(Juego::Globo, ModoJuego::Solo);
+  Wait(1.1);
+  Pause();
+  const int computer = Game().numberofTapsP2;
+  const float size = Game().p2Balloon->LocalScale().x;
+  ButtonOf(1).OnPointerDown({});
+  Wait(5);
+  EXPECT_EQ(Game().numberofTapsP1, 0);
+  EXPECT_EQ(Game().numberofTapsP2, computer);
+  EXPECT_EQ(Game().p2Balloon->LocalScale().x, size);
+
+  Resume();
+  EXPECT_GT(Game().numberofTapsP2, computer);
+  ButtonOf(1).OnPointerDown({});
+  EXPECT_EQ(Game().numberofTapsP1, 1);
+}
+
+// Test keys count at any time before the end, but a finish that they reach while play is held waits for it.
+TEST_F(GloboTest, AFinishByTheKeysBeforePlayOrInAPauseEndsOnceWhenPlayRuns) {
+  for (const bool paused : {false, true}) {
+    Start(Juego::Globo, ModoJuego::Solo);
+    if (paused) {
+      Pause();
+    } else {
+      Manager().CargarJuegoAct(true);
+      ASSERT_TRUE(App().Until([] { return Manager().estado == MatchStep::kCountdown; }, 10));
+    }
+    Game().numberofTapsP1 = Game().numerOfTapsToAchieve - 1;
+    App().HoldKey(Key::Up);
+    Wait(0.2);
+    EXPECT_EQ(Game().numberofTapsP1, Game().numerOfTapsToAchieve);
+    EXPECT_FALSE(Manager().gameEnd);
+    EXPECT_FALSE(Game().Decided());
+    if (paused) Resume();
+    EXPECT_TRUE(App().Until(EndWindowIsOpen, 10)) << paused;
+    EXPECT_EQ(Manager().GetWinsPlayerpref(Character::Rook), 1);
+    EXPECT_EQ(WinsCounted(), 1);
+    Manager().ResetWinsPlayerpref(0);
+  }
+}
+
+}  // namespace
+}  // namespace Globo
