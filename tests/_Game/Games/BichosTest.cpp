@@ -97,6 +97,25 @@ TEST_F(BichosTest, AnUntouchedPondFillsUpAndItsBallsKeepRollingInsideIt) {
   EXPECT_GT(speeds / 20, 80);
 }
 
+// Every bite stirs the pond, so a stir that leaned at all would carry the balls towards one of the hippos.
+TEST_F(BichosTest, StirringThePondFavoursNoWay) {
+  Start(Juego::Bichos);
+  EmptyPond();
+  Serve(1, 1, Character::None);
+  Ctrl_PelotaHipo& ball = *Game().lPelotas.front();
+  ball.iniciado = true;
+  constexpr int kStirs = 20000;
+  Vec2 lean{};
+  for (int stir = 0; stir < kStirs; ++stir) {
+    ball.Object().SetPosition({});  // in the middle, where the current is still
+    ball.body->SetVelocity({});
+    Game().EmpujarPelotas();
+    App().Until([&ball] { return ball.body->Velocity() != Vec2{}; }, 0.1);
+    lean += Normalized(ball.body->Velocity()) / float(kStirs);
+  }
+  EXPECT_LT(glm::length(lean), 0.03f);
+}
+
 TEST_F(BichosTest, APauseHoldsTheBallsTheSpawnersAndTheComputerEvenIfABiteEndsInIt) {
   Start(Juego::Bichos, ModoJuego::Solo);
   Wait(2);

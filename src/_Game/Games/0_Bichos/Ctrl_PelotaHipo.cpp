@@ -8,6 +8,10 @@ namespace Bichos {
 namespace {
 
 constexpr float kEntryForce = 200, kStirForce = 100;
+// A push's way is a point of a square of whole numbers, from -kWayReach to kWayReach on each axis, both edges
+// included. Leaving one edge out would make every push lean a little down and to the left, and the pond, stirred
+// at every bite, would drift its balls towards the bottom hippo.
+constexpr int kWayReach = 10;
 
 bool IsZero(Vec2 velocity) { return glm::dot(velocity, velocity) < 1e-10f; }
 
@@ -28,7 +32,7 @@ void Ctrl_PelotaHipo::AddImpulsoRandom() {
 }
 
 void Ctrl_PelotaHipo::Push(float force) {
-  const Vec2 way{Random::Int(-10, 10), Random::Int(-10, 10)};
+  const Vec2 way{Random::Int(-kWayReach, kWayReach + 1), Random::Int(-kWayReach, kWayReach + 1)};
   body->AddForce(Normalized(way) * force);
 }
 
