@@ -14,7 +14,7 @@ inline constexpr float kPixelsPerUnit = 84;
 inline constexpr float kShipDistance = 8;
 // A rock breaks on reaching this circle about the ship. It lies just inside the nearest sensing radius, 1.5, so that a
 // computer with that radius raises its shield in time only for slow rocks.
-inline constexpr float kShipRadius = 1.3f;
+inline constexpr float kShipRadius = 1.35f;
 inline constexpr float kRockRadius = 0.5f;  // at a size factor of 1
 
 // The layers that meet: rocks meet ships and the computer's sensor, and nothing else meets anything.
