@@ -21,8 +21,8 @@ constexpr float kLookScale = 1.15f;
 
 // Each head sits in the dome, and the rest behind the hull.
 constexpr Place PilotSeat(Character pilot) {
-  return pilot == Character::Rook ? Place{.at = {0, -56}, .scale = Vec2(0.36f)}
-                                  : Place{.at = {0, -30}, .scale = Vec2(0.3f)};
+  return pilot == Character::Rook ? Place{.at = {0, -44}, .scale = Vec2(0.36f)}
+                                  : Place{.at = {0, -12}, .scale = Vec2(0.28f)};
 }
 
 // Hovering, a jolt when a rock strikes, and a tumble when the ship is lost.

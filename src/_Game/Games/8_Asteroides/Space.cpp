@@ -19,7 +19,18 @@ void AddMargins(GameObject& canvas, int player) {
   const bool first = player == 1;
   Sway(Pulse(AddProp(side, first ? "planet-ringed" : "planet-striped", {.at = {-470, -330}}), Vec2(0.03f), 3.1f), 6, 5);
   Sway(AddProp(side, "moon", {.at = {500, -1010}}), 10, 7);
-  for (const Vec2 at : {Vec2{-250, -250}, {330, -420}, {-420, -880}, {210, -1120}, {-610, -600}, {640, -160}}) {
+  // Tall screens show more of the sky behind each ship.
+  Sway(AddProp(side, first ? "planet-striped" : "planet-ringed", {.at = {-520, -1130}, .scale = Vec2(0.6f)}), 8, 6);
+  Spin(Bob(AddProp(side, "rock-2", {.at = {240, -1180}, .scale = Vec2(0.7f)}), {0, 16}, 3.3f), 25);
+  Spin(Bob(AddProp(side, "rock-1", {.at = {-250, -1030}, .scale = Vec2(0.5f)}), {0, 12}, 2.7f), -35);
+  for (const Vec2 at : {Vec2{-250, -250},
+                        {330, -420},
+                        {-420, -880},
+                        {110, -1100},
+                        {-610, -600},
+                        {640, -160},
+                        {-80, -1230},
+                        {620, -1200}}) {
     Twinkle(AddImage(side, "fx/sparkle", {.at = at, .size = {44, 0}}, Palette::kCream).Object(), 0.2f, 1.6f);
   }
 }
