@@ -17,6 +17,7 @@ Attach BotFor(Juego game) {
   if (game == Juego::Comba) return AttachBot<Juego::Comba>;
   if (game == Juego::Chapas) return AttachBot<Juego::Chapas>;
   if (game == Juego::Pillapilla) return AttachBot<Juego::Pillapilla>;
+  if (game == Juego::Asteroides) return AttachBot<Juego::Asteroides>;
   throw DriveError(std::string("there is no bot for ") + NameOf(game));
 }
 

@@ -6,6 +6,7 @@
 #include "_Game/Games/5_Pillapilla/Pillapilla.h"
 #include "_Game/Games/6_Chapas/Chapas.h"
 #include "_Game/Games/7_Comba/Comba.h"
+#include "_Game/Games/8_Asteroides/Asteroides.h"
 #include "_Game/Games/9_Pinball/Pinball.h"
 #include "_Game/Scripts/GameManager/GamesInfo.h"
 
@@ -23,6 +24,7 @@ GamesInfo ListGames() {
   games.push_back(Comba::Info());
   games.push_back(Chapas::Info());
   games.push_back(Pillapilla::Info());
+  games.push_back(Asteroides::Info());
   std::ranges::sort(games, {}, &GameInfo::game);
   return catalogue;
 }

@@ -1,0 +1,195 @@
+#include "Engine/Audio/Audio.h"
+#include "Engine/Physics/Body.h"
+#include "Support/AppTest.h"
+#include "_Game/Games/8_Asteroides/Ctrl_GameNaves.h"
+#include "_Game/Games/8_Asteroides/Ctrl_Nave.h"
+#include "_Game/Games/8_Asteroides/Ctrl_NavesIADetector.h"
+#include "_Game/Games/8_Asteroides/Layout.h"
+#include "_Game/Games/8_Asteroides/SideLook.h"
+
+namespace Asteroides {
+namespace {
+
+struct AsteroidesTest : AppTest {
+  static Ctrl_GameNaves& Game() { return *Scenes::Find<Ctrl_GameNaves>(); }
+  // Player 1's ship is at the bottom, and its number is 2.
+  static Ctrl_Nave& ShipOf(int player) { return *(player == 1 ? Game().nave2 : Game().nave1)->Get<Ctrl_Nave>(); }
+  static Vec2 Centre() { return Camera::Main()->WorldToScreen(Game().posAsteroides->Position()); }
+
+  static std::vector<GameObject*> Rocks() {
+    std::vector<GameObject*> rocks;
+    for (const auto& child : Game().posAsteroides->Children()) {
+      if (child->Get<Body>() && child->Active()) rocks.push_back(child.get());
+    }
+    return rocks;
+  }
+
+  // A match in which the only rocks are the test's.
+  void StartQuiet(ModoJuego mode = ModoJuego::MultiLocal, Character character = Character::Rook) {
+    Start(Juego::Asteroides, mode, character);
+    Game().StopRoutines();
+    for (GameObject* rock : Rocks()) {
+      rock->SetActive(false);
+      rock->Destroy();
+    }
+    Audio::OnPlay().Add(*this, [this](const PlayedSound& sound) { heard.push_back(sound.clip); });
+    for (const int player : kPlayers) ShipOf(player).onImpacto.Add(*this, [this, player] { ++struck[player - 1]; });
+  }
+
+  std::vector<AudioClip> heard;
+  std::array<int, 2> struck{};
+};
+
+TEST_F(AsteroidesTest, TheFourSensingRadiiMakeABlindAnEarlyAGoodAndALateComputer) {
+  StartQuiet(ModoJuego::Solo);
+  auto& computer = ShipOf(2);
+  struct Case {
+    float radius, speed;
+    bool struck;
+    float leastSpent, mostSpent;  // on the shield
+  };
+  for (const auto& [radius, speed, hit, least, most] : {Case{0, 3, true, 0, 0},
+                                                        {6, 3, false, 1.2f, 1.9f},
+                                                        {6, 5, false, 0.7f, 1.2f},
+                                                        {2.26f, 3, false, 0.2f, 0.55f},
+                                                        {1.5f, 2, false, 0.05f, 0.3f},
+                                                        {1.5f, 5, true, 0, 0.15f}}) {
+    computer.energiaAct = computer.energiaMax;
+    computer.ctrlIA->circleCollider->SetRadius(radius * kPixelsPerUnit);
+    struck = {};
+    Game().CrearAsteroide(speed);
+    ASSERT_TRUE(App().Until([] { return Rocks().empty(); }, 6)) << radius;
+    const float spent = computer.energiaMax - computer.energiaAct - (hit ? computer.asteroideDamage : 0);
+    EXPECT_EQ(struck[1], hit ? 1 : 0) << radius << " at " << speed;
+    EXPECT_GE(spent, least - 1e-3f) << radius << " at " << speed;
+    EXPECT_LE(spent, most) << radius << " at " << speed;
+    const float drawn = computer.ctrlIA->circleCollider->Radius() / kPixelsPerUnit;
+    EXPECT_THAT((std::array{0.f, 1.5f, 2.26f, 6.f}), testing::Contains(testing::FloatEq(drawn)))
+        << "a new radius is drawn after each rock";
+  }
+  EXPECT_EQ(struck[0], 1) << "nobody held player 1's shield";
+}
+
+// From the centre's height on, a touch counts for the ship on that side; the sound comes once for each raising.
+TEST_F(AsteroidesTest, AFingerRaisesTheShieldOfItsOwnHalfOnly) {
+  StartQuiet();
+  for (const auto& [offset, bottomUp, topUp] :
+       {std::tuple{-300.f, true, false}, {300.f, false, true}, {0.f, false, false}}) {
+    InputFeed::FingerDown(1, Centre() + Vec2{100, offset});
+    Wait(0.1);
+    EXPECT_EQ(ShipOf(1).goEscudo->Active(), bottomUp) << offset;
+    EXPECT_EQ(ShipOf(2).goEscudo->Active(), topUp) << offset;
+    InputFeed::FingerUp(1);
+    Wait(0.1);
+  }
+  heard.clear();
+  for (int raising = 0; raising < 2; ++raising) {
+    App().HoldKey(Key::Space, 0.5);
+    Wait(0.1);
+  }
+  EXPECT_EQ(std::ranges::count(heard, AudioClip{Manager().shieldAudio}), 2);
+  EXPECT_FALSE(ShipOf(1).goEscudo->Active());
+}
+
+TEST_F(AsteroidesTest, ElevenRocksOrTwentySecondsOfShieldLoseTheShipAndTheMatchOnce) {
+  StartQuiet();
+  auto& ship = ShipOf(1);
+  const auto strike = [&ship] {
+    ship.CollisionAsteroide(Game().posAsteroides->Instantiate(Game().goAsteroide, {0, 0}));
+  };
+  for (int rock = 0; rock < 10; ++rock) strike();
+  EXPECT_NEAR(ship.energiaAct, 0.47f, 1e-3f);
+  Wait(0.1);
+  EXPECT_FALSE(Manager().gameEnd);
+
+  // With no energy to show it, a wanted shield still turns a rock away, and the drain then loses the ship.
+  ship.energiaAct = 0;
+  heard.clear();
+  InputFeed::FingerDown(1, Centre() - Vec2{0, 300});
+  App().RunFrame();
+  EXPECT_FALSE(ship.goEscudo->Active());
+  strike();
+  EXPECT_EQ(struck[0], 10);
+  EXPECT_THAT(heard, testing::Not(testing::Contains(AudioClip{Manager().shieldAudio})));
+  const Vec2 from = ship.Object().Position();
+  App().RunFrame();
+  EXPECT_TRUE(Manager().gameEnd);
+  InputFeed::FingerUp(1);
+  strike();
+  ShipOf(2).DestruirNave();
+  Wait(3);
+  EXPECT_TRUE(EndWindowIsOpen());
+  EXPECT_EQ(WinsCounted(), 1);
+  EXPECT_EQ(Manager().GetWinsPlayerpref(Character::Fenn), 1);
+  EXPECT_NEAR(from.y - ship.Object().Position().y, 3, 0.1f) << "it slides off towards its edge";
+}
+
+TEST_F(AsteroidesTest, HoldingTheShieldForTwentySecondsLosesTheShipJustAfter) {
+  StartQuiet();
+  App().HoldKey(Key::Space, 19.9);
+  EXPECT_FALSE(Manager().gameEnd);
+  App().HoldKey(Key::Space, 0.2);
+  EXPECT_TRUE(Manager().gameEnd);
+  EXPECT_EQ(Manager().GetWinsPlayerpref(Character::Fenn), 1);
+}
+
+TEST_F(AsteroidesTest, APauseHoldsTheRocksAndTheWavesAndPlayGoesOnFromThere) {
+  Start(Juego::Asteroides);
+  ASSERT_TRUE(App().Until([] { return Rocks().size() >= 2; }, 3));
+  Wait(0.2);
+  Pause();
+  const auto snapshot = [] {
+    std::vector<std::pair<Vec2, float>> rocks;
+    for (const GameObject* rock : Rocks()) rocks.emplace_back(rock->Position(), rock->Rotation());
+    return rocks;
+  };
+  const auto held = snapshot();
+  const std::array energies{ShipOf(1).energiaAct, ShipOf(2).energiaAct};
+  const int wave = Game().rondaAct;
+  Wait(10);
+  EXPECT_EQ(snapshot(), held);
+  EXPECT_EQ(Game().rondaAct, wave);
+  EXPECT_EQ((std::array{ShipOf(1).energiaAct, ShipOf(2).energiaAct}), energies);
+
+  GameObject& rock = *Rocks().front();
+  const Vec2 velocity = rock.Get<Body>()->Velocity();
+  Resume();
+  EXPECT_EQ(rock.Get<Body>()->Velocity(), velocity);
+  EXPECT_NE(rock.Position(), held.front().first);
+  EXPECT_TRUE(App().Until([wave] { return Game().rondaAct > wave; }, 3.5));
+}
+
+// Contacts come while play stands still, and are answered once it goes on.
+TEST_F(AsteroidesTest, ARockThatReachesAShipDuringAPauseStrikesItOnResuming) {
+  StartQuiet();
+  Game().CrearAsteroide(2);
+  Pause();
+  auto& ship = ShipOf(1);
+  GameObject* rock = Rocks().front();
+  rock->SetPosition(ship.Object().Position() + Vec2{0, kShipRadius});
+  Wait(1);
+  EXPECT_EQ(ship.energiaAct, ship.energiaMax);
+  Resume();
+  EXPECT_EQ(struck[0], 1);
+  EXPECT_EQ(Rocks().size(), 1u);
+}
+
+TEST_F(AsteroidesTest, EachRockAndEachShipWearsItsSidesColour) {
+  for (const Character character : {Character::Rook, Character::Fenn}) {
+    StartQuiet(ModoJuego::MultiLocal, character);
+    Game().CrearAsteroide(2);
+    const bool fenn = character == Character::Fenn;
+    const auto rocks = Rocks();
+    ASSERT_EQ(rocks.size(), 2u);
+    EXPECT_EQ(rocks[0]->Find("azul")->Active(), !fenn) << "the rock for player 1's ship";
+    EXPECT_EQ(rocks[1]->Find("naranja")->Active(), !fenn) << "the rock for player 2's ship";
+    EXPECT_EQ(Game().p1Image1->color, (fenn ? kFennShip : kRookShip)[0]);
+    EXPECT_EQ(Game().p2Image6->color, (fenn ? kRookShip : kFennShip)[5]);
+    EXPECT_EQ(Game().p1shieldMaterial.front()->color, fenn ? kFennShield : kRookShield);
+    EXPECT_EQ(ShipOf(1).goEscudo, fenn ? ShipOf(1).goEscudoFenn : ShipOf(1).goEscudoRook);
+    EXPECT_EQ(Game().p1SpriteRenderer->sprite, fenn ? Game().fennSprite : Game().rookSprite);
+  }
+}
+
+}  // namespace
+}  // namespace Asteroides
