@@ -18,13 +18,13 @@ GamesInfo ListGames() {
   games.push_back(Bichos::Info());
   games.push_back(Sokatira::Info());
   games.push_back(Globo::Info());
-  games.push_back(Pinball::Info());
-  games.push_back(Submarino::Info());
   games.push_back(Skate::Info());
-  games.push_back(Comba::Info());
-  games.push_back(Chapas::Info());
+  games.push_back(Submarino::Info());
   games.push_back(Pillapilla::Info());
+  games.push_back(Chapas::Info());
+  games.push_back(Comba::Info());
   games.push_back(Asteroides::Info());
+  games.push_back(Pinball::Info());
   std::ranges::sort(games, {}, &GameInfo::game);
   return catalogue;
 }
