@@ -46,6 +46,18 @@ double Field(const std::string& text, std::string_view key) {
   return at == text.npos ? 0 : std::strtod(text.c_str() + at + key.size(), nullptr);
 }
 
+// User and system time from a stat file: fields 14 and 15, counted after the command's closing parenthesis.
+double CpuSeconds(const fs::path& statFile) {
+  const std::string stat = ReadAll(statFile);
+  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+  std::string field;
+  double ticks = 0;
+  for (int index = 3; index <= 15 && fields >> field; ++index) {
+    if (index >= 14) ticks += std::stod(field);
+  }
+  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 }  // namespace
 
 Child::Child(const Spawn& spawn) : started_(Clock::now()) {
@@ -127,18 +139,10 @@ Sample SampleOf(pid_t pid) {
   Sample sample{.at = Clock::now()};
   sample.residentBytes = Field(ReadAll(process / "status"), "VmRSS:") * 1024;
 
-  // Fields 14 and 15 of stat, counted after the command's closing parenthesis.
-  const std::string stat = ReadAll(process / "stat");
-  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-  std::string field;
-  double ticks = 0;
-  for (int index = 3; index <= 15 && fields >> field; ++index) {
-    if (index >= 14) ticks += std::stod(field);
-  }
-  sample.cpuSeconds = ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
-
+  sample.cpuSeconds = CpuSeconds(process / "stat");
   std::error_code error;
   for (const auto& task : fs::directory_iterator(process / "task", error)) {
+    if (ReadAll(task.path() / "comm").starts_with("llvmpipe")) sample.rasterSeconds += CpuSeconds(task.path() / "stat");
     sample.runSeconds += std::strtod(ReadAll(task.path() / "schedstat").c_str(), nullptr) / 1e9;
     sample.wakeups += static_cast<long>(Field(ReadAll(task.path() / "status"), "\nvoluntary_ctxt_switches:"));
   }

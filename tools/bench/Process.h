@@ -11,7 +11,7 @@
 struct Spawn {
   std::vector<std::string> arguments;    // the program first
   std::vector<std::string> environment;  // NAME=VALUE, added to this process's
-  bool probe = false;  // preload the probe: see probe.cpp
+  bool probe = false;                    // preload the probe: see probe.cpp
 };
 
 // A child process, killed and reaped when this goes.
@@ -43,9 +43,10 @@ class Child {
 // What /proc tells of a process and all its threads.
 struct Sample {
   double residentBytes = 0;
-  double cpuSeconds = 0;  // user and system, of every thread that ever ran, to the clock's tick
-  double runSeconds = 0;  // on a processor, of the threads alive now, to the nanosecond
-  long wakeups = 0;       // voluntary switches of the threads alive now
+  double cpuSeconds = 0;     // user and system, of every thread that ever ran, to the clock's tick
+  double runSeconds = 0;     // on a processor, of the threads alive now, to the nanosecond
+  double rasterSeconds = 0;  // user and system, of the software renderer's threads alive now
+  long wakeups = 0;          // voluntary switches of the threads alive now
   std::chrono::steady_clock::time_point at;
 };
 Sample SampleOf(pid_t pid);

@@ -77,6 +77,7 @@ double Launch(const std::vector<std::string>& arguments) {
 // What a drawn run costs once it has settled.
 struct Drawn {
   double residentBytes = 0, cpuShare = 0;  // of one processor
+  double rasterShare = 0;                  // of that, the software renderer's, which stands in for a GPU
   Sample first, last;
   Json ready, report;
 };
@@ -90,6 +91,7 @@ Drawn Measure(Child& child, const Plan& plan, bool announces = true) {
   drawn.last = SampleOf(child.Pid());
   drawn.residentBytes = std::max(drawn.first.residentBytes, drawn.last.residentBytes);
   drawn.cpuShare = (drawn.last.cpuSeconds - drawn.first.cpuSeconds) / Seconds(drawn.last.at - drawn.first.at);
+  drawn.rasterShare = (drawn.last.rasterSeconds - drawn.first.rasterSeconds) / Seconds(drawn.last.at - drawn.first.at);
   return drawn;
 }
 
@@ -116,6 +118,7 @@ void Note(Loads& loads, const std::string& game, const Drawn& drawn) {
     double& longest = loads.longest[load["scene"].get<std::string>()];
     longest = std::max(longest, load["ms"].get<double>());
   }
+  if (game == "menu") return;  // no play runs there
   const double frame = drawn.report.value("longestFrameMs", 0.0);
   if (frame > loads.longestFrameMs) loads.longestFrameMs = frame, loads.worstFrameIn = game;
   loads.lateFrames += drawn.report.value("lateFrames", 0);
@@ -133,9 +136,10 @@ Loads PrintDrawn(const Plan& plan) {
                bare.residentBytes / kMiB, drawn.residentBytes / kMiB, above / kMiB, kMemoryAbove / kMiB,
                Verdict(above <= kMemoryAbove));
     const double ratio = drawn.cpuShare / bare.cpuShare;
-    fmt::print("{:<34} {:>9.1f} %  {:>9.1f} %  {:>8.2f}x   {:<20} {}\n", "CPU while drawn, " + what,
-               bare.cpuShare * 100, drawn.cpuShare * 100, ratio, judgeCpu ? fmt::format("at most {}x", kCpuRatio) : "",
-               judgeCpu ? Verdict(ratio <= kCpuRatio) : "");
+    fmt::print("{:<34} {:>9.1f} %  {:>9.1f} %  {:>8.2f}x   {:<20} {:<6}  rasteriser {:.0f} % and {:.0f} %\n",
+               "CPU while drawn, " + what, bare.cpuShare * 100, drawn.cpuShare * 100, ratio,
+               judgeCpu ? fmt::format("at most {}x", kCpuRatio) : "", judgeCpu ? Verdict(ratio <= kCpuRatio) : "",
+               bare.rasterShare * 100, drawn.rasterShare * 100);
   };
 
   Loads loads;

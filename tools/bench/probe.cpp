@@ -10,9 +10,9 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <utility>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 namespace {
 
