@@ -211,12 +211,22 @@ void PrintMarathon(const Plan& plan) {
                round["liveObjects"].get<int>());
   }
   if (child.Wait() != 0 || rounds.size() < 2) throw std::runtime_error("the matches in a row did not finish");
-  const double drift = rounds.back()["residentBytes"].get<double>() - rounds[1]["residentBytes"].get<double>();
+  // Single rounds wander by a few MiB as the allocator keeps or returns memory, so halves are compared.
+  const auto meanOf = [](std::span<const Json> some) {
+    double sum = 0;
+    for (const Json& round : some) sum += round["residentBytes"].get<double>();
+    return sum / static_cast<double>(some.size());
+  };
+  const std::span<const Json> afterFirst = std::span(rounds).subspan(1);
+  const std::size_t half = (afterFirst.size() + 1) / 2;
+  const double drift = meanOf(afterFirst.last(half)) - meanOf(afterFirst.first(half));
   bool objectsLevel = true;
   for (const Json& round : rounds) objectsLevel &= round["liveObjects"] == rounds[1]["liveObjects"];
-  fmt::print("  {:<32} {:>+9.1f} MiB from round 2 to the last, live objects {}   at most +{:.0f} MiB, level   {}\n",
-             "memory after the first round", drift / kMiB, objectsLevel ? "level" : "NOT level", kMarathonDrift / kMiB,
-             Verdict(drift <= kMarathonDrift && objectsLevel));
+  fmt::print(
+      "  {:<32} {:>+9.1f} MiB from the first to the last half of rounds 2 on, live objects {}   at most +{:.0f} MiB, "
+      "level   {}\n",
+      "memory after the first round", drift / kMiB, objectsLevel ? "level" : "NOT level", kMarathonDrift / kMiB,
+      Verdict(drift <= kMarathonDrift && objectsLevel));
 }
 
 double FolderBytes(const fs::path& folder) {
