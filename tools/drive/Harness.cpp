@@ -8,6 +8,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)), runtime
   if (options_.quiet) Log::SetEchoLevel(Log::Level::Error);
   Screen::SetWindowSize(options_.size);
   if (options_.beforeLaunch) options_.beforeLaunch();
+  if (options_.draw) Display();
   LaunchApp();
   RunFrame();
 }
@@ -21,7 +22,9 @@ RunSettings Harness::Settings() {
 
 void Harness::RunFrame() {
   ++frames_;
-  if (!InBackground()) runtime_.RunFrame(1.0 / options_.fps);
+  if (InBackground()) return;
+  if (!options_.draw) return runtime_.RunFrame(1.0 / options_.fps);
+  runtime_.RunFrame(1.0 / options_.fps, [this] { options_.draw(Display()); });
 }
 
 void Harness::Wait(double seconds) {

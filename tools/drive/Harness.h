@@ -22,6 +22,8 @@ struct HarnessOptions {
   bool quiet = true;  // only errors reach standard error
   // Called once the engine runs, before the app is launched: the moment to make a stand-in fail.
   std::function<void()> beforeLaunch;
+  // Called at the point where each frame is drawn, with the window open from the start. Unset, only `shot` draws.
+  std::function<void(Window&)> draw;
 };
 
 class Harness {

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <set>
+#include <string_view>
 #include <thread>
 
 #include "Engine/Core/Log.h"
@@ -21,6 +23,9 @@ constexpr std::int64_t kMouseFinger = -1;
 
 // A display that paces the frames gets there first; the sleep is for those that do not.
 constexpr double kPacingSlack = 0.98;
+
+// How often, in milliseconds, the background looks for events where it cannot wait for them.
+constexpr Uint32 kIdleLook = 250;
 
 // By their place on the keyboard, whatever its layout.
 constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
@@ -70,7 +75,7 @@ class Loop {
 
   // Time in the background is no part of any frame.
   void SleepUntilEvent() {
-    if (!Application::QuitRequested()) SDL_WaitEvent(nullptr);
+    if (!Application::QuitRequested()) waitsForEvents_ ? void(SDL_WaitEvent(nullptr)) : SDL_Delay(kIdleLook);
     lastFrame_ = WallClock::now();
   }
 
@@ -119,6 +124,8 @@ class Loop {
   Runtime& runtime_;
   Window& window_;
   WallClock::time_point lastFrame_ = WallClock::now();
+  // Drivers with no display cannot block for an event: SDL would look for one every millisecond instead.
+  bool waitsForEvents_ = !std::set<std::string_view>{"offscreen", "dummy"}.contains(SDL_GetCurrentVideoDriver());
 };
 
 }  // namespace

@@ -77,6 +77,7 @@ struct Window::Parts {
   SdlHandle<SDL_Window> window;
   SdlHandle<SDL_Renderer> sdl;
   std::optional<Renderer> renderer;
+  Sprite icon;  // set after the first frame is shown, so as not to hold it up
 
   explicit Parts(const WindowOptions& options) : video(options.offscreen), window(Open(options)) {
     sdl.reset(SDL_CreateRenderer(window.get(), -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
@@ -88,7 +89,7 @@ struct Window::Parts {
 Window::Window(const WindowOptions& options) : parts_(std::make_unique<Parts>(options)) {
   SDL_SetWindowMinimumSize(parts_->window.get(), kShortestSide, kShortestSide);
   SDL_StopTextInput();
-  SetIcon(parts_->window.get(), options.icon);
+  parts_->icon = options.icon;
   Measure();
 }
 
@@ -109,7 +110,10 @@ void Window::Measure() {
 }
 
 void Window::Draw() { parts_->renderer->DrawFrame(); }
-void Window::Present() { SDL_RenderPresent(parts_->sdl.get()); }
+void Window::Present() {
+  SDL_RenderPresent(parts_->sdl.get());
+  if (parts_->icon) SetIcon(parts_->window.get(), std::exchange(parts_->icon, {}));
+}
 
 Bitmap Window::Capture() {
   Bitmap bitmap(Screen::WindowSize().x, Screen::WindowSize().y);

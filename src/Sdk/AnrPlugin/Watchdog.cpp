@@ -13,6 +13,7 @@ void Watchdog::OnFrame() {
 void Watchdog::OnAppPause(bool paused) {
   alive_ = true;
   asleep_ = paused;
+  asleep_.notify_all();
 }
 
 void Watchdog::StallUntilNoticed() {
@@ -28,7 +29,13 @@ void Watchdog::Watch(std::stop_token stop) {
 
   std::chrono::milliseconds silence{};
   bool reported = false;
+  // While the app is paused it takes no naps, so that the process sleeps; stopping wakes it.
+  const std::stop_callback wake(stop, [this] {
+    asleep_ = false;
+    asleep_.notify_all();
+  });
   while (!alarm.wait_for(lock, stop, kNap, [&] { return stop.stop_requested(); })) {
+    asleep_.wait(true);
     if (asleep_ || alive_.exchange(false)) {
       silence = {};
       reported = false;
