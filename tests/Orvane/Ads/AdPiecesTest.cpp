@@ -10,6 +10,9 @@ TEST_F(AdNetworksTest, TheAdLogStampsAndColoursEachLineWhileItIsShown) {
   ads->m_enableDebugger = true;
   Settle();
   const Label& lines = *Scenes::FindAll<AdsDebugger>().at(0)->m_debugTexts;
+  runtime->SetInBackground(true);
+  runtime->SetInBackground(false);
+  EXPECT_THAT(lines.Text(), testing::HasSubstr("[AdsManager.OnAppPause] True</color>\n"));
   runtime->RunFrame(3725);
   ads->Log("seen", AdFormat::BANNER);
   ads->HideDebugger();

@@ -81,7 +81,8 @@ void AdsManager::ShowAppOpenAd() {
 }
 
 void AdsManager::OnAppPause(bool paused) {
-  Log::Info("[AdsManager.OnAppPause] {}", paused ? "True" : "False");
+  // On the ad log too: a return to the app is where an app-open ad shows or is skipped.
+  Log(fmt::format("[AdsManager.OnAppPause] {}", paused ? "True" : "False"));
   if (paused || std::exchange(m_appJustLaunchedPause, false)) return;
 
   if (++m_appClosedTimes % m_appOpenAdFrequency == 0) {
