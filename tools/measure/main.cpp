@@ -5,6 +5,7 @@
 #include "App/Options.h"
 #include "Engine/Core/Scenes.h"
 #include "_Game/Games/6_Chapas/Ctrl_GameCapRace.h"
+#include "_Game/Games/6_Chapas/Maps.h"
 #include "_Game/Scripts/GameManager/GamesInfo.h"
 #include "drive/Match.h"
 
@@ -49,9 +50,12 @@ std::string VariantOf(Juego game) {
   return "";
 }
 
+// A game with several places plays the full number of matches on each of them, give or take chance.
+int PlacesOf(Juego game) { return game == Juego::Chapas ? static_cast<int>(Chapas::Maps().size()) : 1; }
+
 std::vector<Outcome> PlaySeries(Plan plan, Juego game, Lineup lineup, Character character) {
   std::vector<Outcome> outcomes;
-  for (int seed = 1; seed <= plan.seeds; ++seed) {
+  for (int seed = 1; seed <= plan.seeds * PlacesOf(game); ++seed) {
     plan.app.run.seed = seed;
     Harness app(plan.app);
     BeginMatch(app, game, lineup, character);
@@ -117,7 +121,8 @@ int main(int argc, char** argv) {
 
   CLI::App command("Measures what a good game must meet; see docs/adding-a-game.md.", "measure");
   AddCommonOptions(command, plan.app.run, window);
-  command.add_option("--seeds", plan.seeds, "Matches to a row")->check(CLI::PositiveNumber);
+  command.add_option("--seeds", plan.seeds, "Matches to a row, and to each map of the cap race")
+      ->check(CLI::PositiveNumber);
   command.add_option("--fps", plan.app.fps, "Frames to a virtual second")->check(CLI::Range(1, 1000));
   command.add_option("games", names, "All of them if not given")
       ->check(CLI::IsMember(std::vector<std::string>(kJuegoNames.begin(), kJuegoNames.end())));
