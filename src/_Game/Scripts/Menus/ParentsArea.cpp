@@ -16,14 +16,14 @@ namespace {
 using Orvane::ParentalPanel;
 
 // The gate.
-constexpr Vec2 kGateSize{900, 1280};
+constexpr Vec2 kGateSize{900, 1200};
 constexpr Vec2 kKeySize{210, 160};
 constexpr Vec2 kKeyStride{250, 180};
-constexpr float kKeypadTop = 130;
+constexpr float kKeypadTop = 110;
 constexpr float kShakeSeconds = 0.45f;
 
 // The parents' area.
-constexpr Vec2 kPanelSize{960, 1560};
+constexpr Vec2 kPanelSize{960, 1460};
 constexpr Vec2 kTileSize{270, 250};
 constexpr float kTileStride = 290;
 constexpr Vec2 kSocialSize{170, 170};
@@ -59,10 +59,10 @@ Orvane::Popup& BuildAgeGate(GameObject& root) {
   const Orvane::PopupFrame frame = Orvane::AddPopup(root, "AgeGate", {.size = kGateSize});
   GameObject& window = frame.window;
   AddWindowFrame(window, {.ribbon = Palette::kViolet, .titleCode = "parents_gate"});
-  AddImage(window, "icons/lock", {.at = {-330, 470}, .size = {110, 110}});
-  AddText(window, "parents_year", {.at = {60, 470}, .size = {620, 120}}, Plain(54));
+  AddImage(window, "icons/lock", {.at = {-330, 430}, .size = {110, 110}});
+  AddText(window, "parents_year", {.at = {60, 430}, .size = {620, 120}}, Plain(54));
 
-  GameObject& entry = window.AddChild("Entry", {.at = {0, 320}, .size = {600, 170}});
+  GameObject& entry = window.AddChild("Entry", {.at = {0, 285}, .size = {600, 170}});
   Image& slot = AddPlate(entry, kFillParent, kWhite, 44);
   auto& gate = frame.popup.Object().Add<Orvane::AgeVerification>();
   gate._popup = frame.popup;
@@ -85,7 +85,7 @@ GameObject& AddRow(GameObject& window, float y, Vec2 cell, float stride) {
 }
 
 void AddLinks(GameObject& window, ParentalPanel& panel) {
-  GameObject& first = AddRow(window, 150, kTileSize, kTileStride);
+  GameObject& first = AddRow(window, 140, kTileSize, kTileStride);
   panel.moreGamesButton = AddTile(first, "MakerGames", {Palette::kGrass, "promo/gift", "parents_more"});
   AddTile(first, "RateApp", {Palette::kGold, "icons/star", "parents_rate"}).onClick.Add(panel, [&panel] {
     panel.ClickRateApp();
@@ -94,7 +94,7 @@ void AddLinks(GameObject& window, ParentalPanel& panel) {
     panel.OpenKavelo();
   });
 
-  GameObject& second = AddRow(window, -130, kTileSize, kTileStride);
+  GameObject& second = AddRow(window, -125, kTileSize, kTileStride);
   AddTile(second, "Privacy", {Palette::kViolet, "icons/shield", "parents_privacy"}).onClick.Add(panel, [&panel] {
     panel.OpenPrivacy();
   });
@@ -104,8 +104,8 @@ void AddLinks(GameObject& window, ParentalPanel& panel) {
 }
 
 void AddSocialButtons(GameObject& window, ParentalPanel& panel) {
-  AddText(window, "parents_follow", {.at = {0, -340}, .size = {700, 80}}, Plain(56));
-  GameObject& row = AddRow(window, -480, kSocialSize, kSocialStride);
+  AddText(window, "parents_follow", {.at = {0, -320}, .size = {700, 80}}, Plain(56));
+  GameObject& row = AddRow(window, -450, kSocialSize, kSocialStride);
   const std::pair<const char*, const char*> networks[] = {
       {"Instagram", "icons/camera"}, {"TikTok", "icons/note"}, {"Facebook", "icons/thumb"}, {"Twitter", "icons/bird"}};
   const Color colors[] = {Palette::kViolet, Palette::kRed, Palette::kRook.main, Palette::kSky};
@@ -120,8 +120,8 @@ Orvane::Popup& BuildParentalPanel(GameObject& root) {
   const Orvane::PopupFrame frame = Orvane::AddPopup(root, "ParentalPanel", {.size = kPanelSize});
   GameObject& window = frame.window;
   AddWindowFrame(window, {.ribbon = Palette::kViolet, .titleCode = "parents_title"});
-  BuildSinglePromoButton(window, {.at = {-215, 470}});
-  BuildMultiplePromoButton(window, {.at = {215, 470}});
+  BuildSinglePromoButton(window, {.at = {-215, 430}});
+  BuildMultiplePromoButton(window, {.at = {215, 430}});
 
   auto& panel = frame.popup.Object().Add<ParentalPanel>();
   panel.popup = frame.popup;
