@@ -3,6 +3,8 @@
 #include "Orvane/Events/FirebaseEventSender.h"
 #include "Orvane/Events/FirebaseManager.h"
 #include "Orvane/Popups/PopupTemplates.h"
+#include "Orvane/RemoteConfigTools/Popups/ButtonForceOpenRemoteConfigPopup.h"
+#include "Orvane/RemoteConfigTools/Popups/EnableObjectsIfRemotePopup.h"
 #include "Orvane/RemoteConfigTools/Popups/RatePopup.h"
 #include "Orvane/RemoteConfigTools/Popups/RemoteConfigPopupsManager.h"
 #include "Sdk/Firebase/LocalFirebase.h"
@@ -207,6 +209,34 @@ TEST_F(RemotePopupsTest, AnAnsweredRatePromptNeverRegistersAndRatingAnswersEvenI
   Begin(popups);
   addPrompt();
   EXPECT_FALSE(manager->IsPopupRegistered("Rate"));
+}
+
+TEST_F(RemotePopupsTest, ObjectsFollowWhetherTheJsonNamesAPopupAndAButtonOpensOneWhateverItsConditions) {
+  Begin(R"({"popups": [{"name": "P", "anyConditions": [{"game_moment": "after_ad", "session_count": 99}]}]})");
+  Add("P");
+  Add("Unlisted");
+  GameObject& holder = Build([](GameObject& object) {
+    for (const char* name : {"P", "Absent"}) {
+      auto& switcher = object.AddChild(name).Add<EnableObjectsIfRemotePopup>();
+      switcher.remotePopupName = name;
+      switcher.toEnable = {switcher.Object().AddChild("Shown")};
+      switcher.toDisable = {switcher.Object().AddChild("Hidden")};
+    }
+    auto& force = object.AddChild("Force").Add<ButtonForceOpenRemoteConfigPopup>();
+    force._button = force.Object().Add<Button>();
+    force._popupName = "Unlisted";
+  });
+  Settle();
+  const auto shows = [&](const char* switcher, const char* part) {
+    return holder.Find(switcher)->Find(part)->Active();
+  };
+  EXPECT_TRUE(shows("P", "Shown") && !shows("P", "Hidden"));
+  EXPECT_TRUE(!shows("Absent", "Shown") && shows("Absent", "Hidden"));
+
+  Click("Force");
+  EXPECT_THAT(Open(), ElementsAre("Unlisted"));
+  Click("Force");
+  EXPECT_TRUE(Logged("Popup with id 'Unlisted' is already open."));
 }
 
 }  // namespace
