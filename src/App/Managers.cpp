@@ -23,6 +23,7 @@
 #include "Orvane/Utility/PersistentObject.h"
 #include "_Game/Scripts/GameManager/GameManagerTemplate.h"
 #include "_Game/Scripts/GameManager/GamesInfo.h"
+#include "_Game/Scripts/Menus/Screens.h"
 #include "_Game/Scripts/Menus/Window.h"
 
 namespace {
@@ -78,6 +79,8 @@ std::vector<Template> ManagerTemplates() {
       Persistent("SceneLoader", BuildSceneLoader),
       Persistent("PopupManager", [](GameObject& object) { AddPopupManager(object, kVeil); }),
       Persistent("GameManager", BuildGameManager),
+      // Its buttons click with the game manager's sound.
+      Persistent("RemotePopups", BuildRemotePopups),
   };
   // First, so that the console has the others' lines.
   if (Application::Settings().debug) {

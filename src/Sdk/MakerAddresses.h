@@ -8,6 +8,14 @@ namespace MakerAddresses {
 inline constexpr const char* kWebSite = "https://www.example.org/";
 inline constexpr const char* kPrivacyPolicy = "https://www.example.org/privacy";
 
+// The maker's profiles on the four social networks of the parents' area, in its order.
+inline constexpr const char* kSocialProfiles[] = {
+    "https://photos.example.org/kavelo",
+    "https://clips.example.org/@kavelo",
+    "https://friends.example.org/kavelo",
+    "https://posts.example.org/kavelo",
+};
+
 // The store's pages for the maker's developer accounts.
 inline constexpr const char* kKaveloPage = "https://store.example.org/apps/developer?id=Kavelo";
 inline constexpr const char* kLumeriPage = "https://store.example.org/apps/developer?id=Lumeri";

@@ -57,10 +57,11 @@ struct Ads : AppTest, testing::WithParamInterface<Network> {
     UseGap(0);
   }
 
-  // With no phase free of ads.
+  // With no phase free of ads, and no remote popup to cover the menu in the later sessions of a test.
   void UseGap(int seconds) {
     options.run.remoteConfig = dataFolder.Path() / "remote.json";
-    const std::string values = fmt::format(R"({{"AdSettings": {{"TimeBetweenFullScreenAds": {}}}}})", seconds);
+    const std::string values =
+        fmt::format(R"({{"AdSettings": {{"TimeBetweenFullScreenAds": {}}}, "popups": {{"popups": []}}}})", seconds);
     EXPECT_FALSE(Files::Replace(options.run.remoteConfig, values));
   }
 

@@ -3,6 +3,7 @@
 #include "Engine/Core/Scenes.h"
 #include "Engine/UI/Canvas.h"
 #include "Orvane/Ads/Core/AdsManager.h"
+#include "Orvane/RemoteConfigTools/Popups/RemoteConfigPopupsManager.h"
 #include "Orvane/Utility/PauseManager.h"
 #include "_Game/Scripts/GameManager/Ctrl_CuentaAtras.h"
 #include "_Game/Scripts/GameManager/Ctrl_Pausa.h"
@@ -50,7 +51,13 @@ Routine GameManager::LoadMenu() {
   Orvane::AdsManager::Instance()->DestroyBanner();
   transitionPrefab->SetActive(true);
   co_await Seconds(kTransitionInSeconds);
-  Orvane::AdsManager::Instance()->ShowInterstitialAd();
+  // The popups of the moment before an ad open first, and the interstitial follows them. The menu loads under
+  // both at once, so that an ad that never ends cannot hold the player in the game.
+  if (auto* popups = Orvane::RemoteConfigPopupsManager::Instance()) {
+    popups->BeforeInterstitial({});
+  } else {
+    Orvane::AdsManager::Instance()->ShowInterstitialAd();
+  }
   Scenes::Load(kMenuScene);
 }
 

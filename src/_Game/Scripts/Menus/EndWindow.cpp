@@ -1,5 +1,6 @@
 // The window that ends a match: the result, the tallies below it, and the buttons to play again or go home.
 #include "Engine/Animation/Motions.h"
+#include "Orvane/RemoteConfigTools/Popups/RemoteConfigPopupsManager.h"
 #include "_Game/Scripts/GameManager/Ctrl_VentanaFinJuego.h"
 #include "_Game/Scripts/Menus/GamePictures.h"
 #include "_Game/Scripts/Menus/ResultPanels.h"
@@ -69,5 +70,8 @@ Ctrl_VentanaFinJuego& BuildEndWindow(GameObject& canvas) {
   BuildTallies(frame.panel, window);
   BuildButtons(frame.panel, window);
   window.confetiEndPanel = AddConfetti(frame.object);
+  window.onOpen.Add(window, [] {
+    if (auto* popups = Orvane::RemoteConfigPopupsManager::Instance()) popups->GameFinished(1);
+  });
   return window;
 }

@@ -20,6 +20,8 @@ void BuildMenuHeader(GameObject& canvas, Ctrl_Menu& menu);
 void BuildSettingsButtons(GameObject& canvas);
 void BuildModeWindow(GameObject& canvas, Ctrl_Menu& menu);
 void BuildExitPopup(GameObject& root);
+// The lock at the top right goes on the canvas, and the windows behind it on the root.
+void BuildParentsArea(GameObject& canvas, GameObject& root);
 
 // Makes each tap send "button_tap" with the button's name.
 Button& ReportTaps(Button& button);

@@ -63,6 +63,7 @@ void BuildMenuScene(GameObject& root) {
   BuildModeWindow(front, menu);
   BuildOpening(front);
   BuildExitPopup(root);
+  BuildParentsArea(canvas, root);
 
   for (const auto& intro : {menu.bgAnimator, menu.logoAnimator, menu.scrollAnimator}) intro->SetEnabled(false);
 }

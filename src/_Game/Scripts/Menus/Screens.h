@@ -13,6 +13,9 @@ void BuildSplashScene(GameObject& root);
 void BuildMenuScene(GameObject& root);
 void BuildLoadingScene(GameObject& root);
 
+// On a persistent object: the manager of the remote popups, and the popups that it opens.
+void BuildRemotePopups(GameObject& object);
+
 // Each adds one child to the game manager's canvas, while the manager itself is not yet created.
 Ctrl_CuentaAtras& BuildCountdown(GameObject& canvas);
 Button& BuildPauseButton(GameObject& canvas);
