@@ -10,6 +10,9 @@ namespace {
 constexpr float kSmallestCover = 256;  // pixels
 // A quad cut into more parts than this is drawn whole instead.
 constexpr std::size_t kMostParts = 12;
+// The opaque middle of a blended picture is drawn without blending, which is cheaper, when it is at least this large;
+// a smaller one would cost more in switching back and forth.
+constexpr float kSmallestUnblended = 8192;  // pixels
 
 SDL_Color ToBytes(const Color& color) {
   const auto byte = [](float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); };
@@ -102,20 +105,22 @@ void Batch::Add(Piece piece) {
 
 void Batch::EndFrame() {
   Cull();
-  for (const auto& [index, part] : kept_) {
-    const Piece& piece = pieces_[index];
-    if (!drawing_ || piece.texture != drawing_->texture || piece.blend != drawing_->blend) Flush();
-    if (!drawing_ || piece.clip != drawing_->clip) {
+  const Rect* clip = nullptr;
+  for (const Part& part : kept_) {
+    const Piece& piece = pieces_[part.piece];
+    if (piece.texture != drawnTexture_ || part.blend != drawnBlend_) Flush();
+    if (!clip || piece.clip != *clip) {
       Flush();
+      clip = &piece.clip;
       const glm::ivec2 first = piece.clip.min, size = piece.clip.Size();
       const SDL_Rect area{first.x, first.y, size.x, size.y};
       SDL_RenderSetClipRect(&renderer_, &area);
     }
-    drawing_ = &piece;
-    Emit(piece, part);
+    drawnTexture_ = piece.texture;
+    drawnBlend_ = part.blend;
+    Emit(piece, part.box);
   }
   Flush();
-  drawing_ = nullptr;
   pieces_.clear();
   triangles_.clear();
 }
@@ -132,7 +137,7 @@ void Batch::Cull() {
     if (!piece.upright) {
       const Rect margin = Rect{seen.min - 1.f, seen.max + 1.f};
       if (std::ranges::none_of(covers, [&](const Rect& cover) { return Within(margin, cover); }))
-        kept_.push_back({index, piece.box});
+        kept_.push_back({index, piece.box, piece.blend});
       continue;
     }
     parts.assign({piece.box});
@@ -142,12 +147,34 @@ void Batch::Cull() {
       if (left.size() <= kMostParts) parts.swap(left);
       if (parts.empty()) break;
     }
-    for (const Rect& part : parts) kept_.push_back({index, part});
+    Keep(index, parts);
     const Rect cover = piece.blend ? piece.solid.Intersection(piece.clip) : seen;
     const Vec2 size = cover.Size();
     if (!cover.Empty() && size.x * size.y >= kSmallestCover) covers.push_back(cover);
   }
   std::ranges::reverse(kept_);
+}
+
+// In reverse, as the culling goes.
+void Batch::Keep(std::size_t index, const std::vector<Rect>& parts) {
+  const Piece& piece = pieces_[index];
+  const Vec2 solidSize = piece.solid.Size();
+  if (!piece.blend || piece.solid.Empty() || solidSize.x * solidSize.y < kSmallestUnblended) {
+    for (const Rect& part : parts) kept_.push_back({index, part, piece.blend});
+    return;
+  }
+  std::vector<Rect> rims;
+  for (const Rect& part : parts) {
+    const Rect solid = part.Intersection(piece.solid);
+    if (solid.Intersection(piece.clip).Empty()) {
+      kept_.push_back({index, part, true});
+      continue;
+    }
+    rims.clear();
+    Subtract(part, piece.clip, solid, rims);
+    kept_.push_back({index, solid, false});
+    for (const Rect& rim : rims) kept_.push_back({index, rim, true});
+  }
 }
 
 void Batch::Emit(const Piece& piece, const Rect& part) {
@@ -172,8 +199,8 @@ void Batch::Emit(const Piece& piece, const Rect& part) {
 
 void Batch::Flush() {
   if (vertices_.empty()) return;
-  const SDL_BlendMode mode = drawing_->blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
-  SDL_Texture* texture = drawing_->texture;
+  const SDL_BlendMode mode = drawnBlend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+  SDL_Texture* texture = drawnTexture_;
   texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(&renderer_, mode);
   SDL_RenderGeometry(&renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
   vertices_.clear();

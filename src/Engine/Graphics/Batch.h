@@ -43,8 +43,16 @@ class Batch {
     std::size_t first = 0, count = 0;  // in triangles_
   };
 
+  // A piece, or a part of one, to be drawn.
+  struct Part {
+    std::size_t piece;
+    Rect box;
+    bool blend;
+  };
+
   void Add(Piece piece);
   void Cull();
+  void Keep(std::size_t index, const std::vector<Rect>& parts);
   void Emit(const Piece& piece, const Rect& box);
   void Flush();
 
@@ -56,9 +64,10 @@ class Batch {
 
   std::vector<Piece> pieces_;
   std::vector<SDL_Vertex> triangles_;
-  std::vector<std::pair<std::size_t, Rect>> kept_;  // each piece, or each part of one, to draw
+  std::vector<Part> kept_;
 
-  // What is being handed over.
-  const Piece* drawing_ = nullptr;
+  // What is being handed over, and how.
   std::vector<SDL_Vertex> vertices_;
+  SDL_Texture* drawnTexture_ = nullptr;
+  bool drawnBlend_ = true;
 };

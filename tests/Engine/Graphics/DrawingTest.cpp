@@ -66,10 +66,10 @@ TEST_F(Drawing, WhatLaterLayersHideIsLeftOutAndTheRestIsUnchanged) {
     auto& canvas = AddCanvas(root, &AddCamera(root, {.layers = 0, .background = kBlue}));
     AddImage(canvas, Sprite("test/stripes", stripes), {.anchor = Anchors::kFill});
     AddFill(canvas, kGreen, {.anchor = {{0, 0}, {0.5f, 1}}});
-    AddImage(canvas, Sprite("test/ring", ring), {.anchor = {{0.25f, 0.25f}, {0.75f, 0.5f}}});
+    AddImage(canvas, Sprite("test/ring", ring), {.anchor = {{0, 0}, {1, 0.5f}}});
     AddFill(canvas, kRed.WithAlpha(0.5f), {.anchor = {{0, 0.75f}, {1, 1}}});
   });
-  Window window({.size = glm::ivec2{108, 192}, .offscreen = true});
+  Window window({.size = glm::ivec2{216, 384}, .offscreen = true});
   KeepLoadedLibraries();
   runtime->RunFrame(kFrame, [&] { window.Draw(); });
 
@@ -77,8 +77,9 @@ TEST_F(Drawing, WhatLaterLayersHideIsLeftOutAndTheRestIsUnchanged) {
   EXPECT_EQ(RgbAt(frame, 0.25f, 0.6f), 0x00FF00);
   EXPECT_EQ(RgbAt(frame, 0.625f, 0.6f), 0x7800FF) << "the stripes' third column, beside the green";
   EXPECT_EQ(RgbAt(frame, 0.875f, 0.6f), 0xB400FF);
-  EXPECT_EQ(RgbAt(frame, 0.5f, 0.375f), 0xFFFFFF);
-  EXPECT_EQ(RgbAt(frame, 0.26f, 0.375f), 0x00FF00) << "through the ring's clear rim";
+  EXPECT_EQ(RgbAt(frame, 0.5f, 0.25f), 0xFFFFFF);
+  EXPECT_EQ(RgbAt(frame, 0.05f, 0.25f), 0x00FF00) << "through the ring's clear rim";
+  EXPECT_EQ(RgbAt(frame, 0.95f, 0.25f), 0xB400FF);
   EXPECT_NEAR(RgbAt(frame, 0.25f, 0.9f) >> 8 & 0xFF, 0x80, 1) << "the green shows through the red";
   EXPECT_NEAR(RgbAt(frame, 0.875f, 0.9f) & 0xFF, 0x80, 1) << "and so do the stripes";
 
