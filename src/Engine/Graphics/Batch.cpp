@@ -45,9 +45,7 @@ void Subtract(const Rect& part, const Rect& clip, const Rect& cover, std::vector
 void Batch::BeginFrame(const Color& background) {
   toPixels_ = Transform::Of({0, Screen::WindowSize().y}, 0, {1, -1}) * Screen::ToWindow();
   clip_ = {};
-  const SDL_Color bytes = ToBytes(background);
-  SDL_SetRenderDrawColor(&renderer_, bytes.r, bytes.g, bytes.b, bytes.a);
-  SDL_RenderClear(&renderer_);
+  background_ = ToBytes(background);
 }
 
 void Batch::SetClip(const Rect& clip) {
@@ -104,7 +102,10 @@ void Batch::Add(Piece piece) {
 }
 
 void Batch::EndFrame() {
-  Cull();
+  if (!Cull()) {
+    SDL_SetRenderDrawColor(&renderer_, background_.r, background_.g, background_.b, background_.a);
+    SDL_RenderClear(&renderer_);
+  }
   const Rect* clip = nullptr;
   for (const Part& part : kept_) {
     const Piece& piece = pieces_[part.piece];
@@ -127,7 +128,9 @@ void Batch::EndFrame() {
 
 // From the front to the back: an opaque upright box hides whatever lies behind it, and what it only partly hides is
 // cut down to the rest. Either way every pixel comes out as it would have.
-void Batch::Cull() {
+bool Batch::Cull() {
+  const Rect window{{}, Screen::WindowSize()};
+  bool covered = false;
   kept_.clear();
   std::vector<Rect> covers, parts, left;
   for (std::size_t index = pieces_.size(); index-- > 0;) {
@@ -151,8 +154,10 @@ void Batch::Cull() {
     const Rect cover = piece.blend ? piece.solid.Intersection(piece.clip) : seen;
     const Vec2 size = cover.Size();
     if (!cover.Empty() && size.x * size.y >= kSmallestCover) covers.push_back(cover);
+    covered |= Within(window, cover);
   }
   std::ranges::reverse(kept_);
+  return covered;
 }
 
 // In reverse, as the culling goes.

@@ -12,7 +12,7 @@ class Batch {
  public:
   explicit Batch(SDL_Renderer& renderer) : renderer_(renderer) {}
 
-  // Clears the window and takes note of its size.
+  // Takes note of the window's size, and of the colour for what nothing is drawn on.
   void BeginFrame(const Color& background);
 
   void SetClip(const Rect& clip);
@@ -24,7 +24,7 @@ class Batch {
   void AddQuad(const Transform& toScreen, const Rect& rect, const Rect& region, const Color& color,
                const Rect& solid = {});
 
-  // Draws what the frame gathered.
+  // Draws what the frame gathered, on the window cleared unless something opaque fills it anyway.
   void EndFrame();
 
  private:
@@ -51,7 +51,7 @@ class Batch {
   };
 
   void Add(Piece piece);
-  void Cull();
+  bool Cull();  // whether the window is covered
   void Keep(std::size_t index, const std::vector<Rect>& parts);
   void Emit(const Piece& piece, const Rect& box);
   void Flush();
@@ -59,6 +59,7 @@ class Batch {
   SDL_Renderer& renderer_;
   Transform toPixels_;      // SDL counts from the top left
   Rect clip_, clipPixels_;  // on the screen, and in whole pixels
+  SDL_Color background_{};
   SDL_Texture* texture_ = nullptr;
   bool blend_ = true;
 
