@@ -10,6 +10,7 @@ namespace {
 constexpr float kSmallestCover = 256;  // pixels
 // A quad cut into more parts than this is drawn whole instead.
 constexpr std::size_t kMostParts = 12;
+constexpr float kStraightEnough = 1.f / 1024;  // pixels
 // The opaque middle of a blended picture is drawn without blending, which is cheaper, when it is at least this large;
 // a smaller one would cost more in switching back and forth.
 constexpr float kSmallestUnblended = 8192;  // pixels
@@ -75,14 +76,20 @@ void Batch::AddVertex(Vec2 position, Vec2 uv, const Color& color) {
 
 void Batch::AddQuad(const Transform& toScreen, const Rect& rect, const Rect& region, const Color& color,
                     const Rect& solid) {
-  if (toScreen.xAxis.y != 0 || toScreen.yAxis.x != 0) {
+  // A half turn leaves its axes a rounding error off upright; a quad whose corners stray less than this from those
+  // of its upright box is taken for that box.
+  const Vec2 size = glm::abs(rect.Size());
+  const float stray = (std::abs(toScreen.xAxis.y) * size.x + std::abs(toScreen.yAxis.x) * size.y) * Screen::Density();
+  if (stray > kStraightEnough) {
     for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) {
       AddVertex(toScreen.Point(rect.PointAt(corner)), region.PointAt(corner), color);
     }
     return;
   }
-  const Vec2 corner0 = toPixels_.Point(toScreen.Point(rect.PointAt({0, 0})));
-  const Vec2 corner1 = toPixels_.Point(toScreen.Point(rect.PointAt({1, 1})));
+  Transform upright = toScreen;
+  upright.xAxis.y = upright.yAxis.x = 0;
+  const Vec2 corner0 = toPixels_.Point(upright.Point(rect.PointAt({0, 0})));
+  const Vec2 corner1 = toPixels_.Point(upright.Point(rect.PointAt({1, 1})));
   Add({.texture = texture_,
        .blend = blend_,
        .upright = true,
