@@ -11,6 +11,13 @@ constexpr float kSmallestCover = 256;  // pixels
 // A quad cut into more parts than this is drawn whole instead.
 constexpr std::size_t kMostParts = 12;
 constexpr float kStraightEnough = 1.f / 1024;  // pixels
+// How far ahead a part that shares the texture, blending and clip of the one drawn may be brought forward.
+constexpr std::size_t kLookAhead = 48;
+
+// Whether two boxes share a pixel; those that only touch share none.
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
 // The opaque middle of a blended picture is drawn without blending, which is cheaper, when it is at least this large;
 // a smaller one would cost more in switching back and forth.
 constexpr float kSmallestUnblended = 8192;  // pixels
@@ -113,6 +120,7 @@ void Batch::EndFrame() {
     SDL_SetRenderDrawColor(&renderer_, background_.r, background_.g, background_.b, background_.a);
     SDL_RenderClear(&renderer_);
   }
+  Order();
   const Rect* clip = nullptr;
   for (const Part& part : kept_) {
     const Piece& piece = pieces_[part.piece];
@@ -165,6 +173,41 @@ bool Batch::Cull() {
   }
   std::ranges::reverse(kept_);
   return covered;
+}
+
+// Brings parts forward to join the run of an earlier one with the same state, past any that they do not overlap,
+// so that the GPU switches less often. Parts that overlap keep their order, so the frame looks the same.
+void Batch::Order() {
+  const auto same = [this](const Part& a, const Part& b) {
+    const Piece &first = pieces_[a.piece], &second = pieces_[b.piece];
+    return first.texture == second.texture && a.blend == b.blend && first.clip == second.clip;
+  };
+  const auto area = [this](const Part& part) {
+    const Piece& piece = pieces_[part.piece];
+    const Rect seen = part.box.Intersection(piece.clip);
+    return piece.upright ? seen : Rect{seen.min - 1.f, seen.max + 1.f};
+  };
+  std::vector<Part> ordered;
+  ordered.reserve(kept_.size());
+  std::vector<bool> moved(kept_.size());
+  std::vector<Rect> passed;
+  for (std::size_t index = 0; index < kept_.size(); ++index) {
+    if (moved[index]) continue;
+    ordered.push_back(kept_[index]);
+    passed.clear();
+    for (std::size_t next = index + 1; next < std::min(kept_.size(), index + kLookAhead); ++next) {
+      if (moved[next]) continue;
+      const Rect nextArea = area(kept_[next]);
+      if (same(kept_[index], kept_[next]) &&
+          std::ranges::none_of(passed, [&](const Rect& other) { return Overlap(other, nextArea); })) {
+        ordered.push_back(kept_[next]);
+        moved[next] = true;
+      } else {
+        passed.push_back(nextArea);
+      }
+    }
+  }
+  kept_.swap(ordered);
 }
 
 // In reverse, as the culling goes.

@@ -53,6 +53,7 @@ class Batch {
   void Add(Piece piece);
   bool Cull();  // whether the window is covered
   void Keep(std::size_t index, const std::vector<Rect>& parts);
+  void Order();
   void Emit(const Piece& piece, const Rect& box);
   void Flush();
 
