@@ -40,6 +40,7 @@ struct Store {
 
   void Load() {
     loaded = true;
+    Files::RemoveDrafts(FilePath());
     if (!Exists(FilePath())) return;
     json stored = json::parse(Files::Read(FilePath()).value_or(""), nullptr, /*allow_exceptions=*/false);
     if (stored.is_object() && std::ranges::all_of(stored, &json::is_primitive)) {

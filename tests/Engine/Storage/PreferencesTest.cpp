@@ -1,10 +1,16 @@
 #include "Engine/Storage/Preferences.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <random>
+#include <thread>
 
 #include "Engine/Storage/Files.h"
+#include "Engine/Storage/JsonValue.h"
 #include "Support/EngineTest.h"
 
 namespace fs = std::filesystem;
@@ -97,6 +103,49 @@ TEST_F(PreferencesTest, ARefusedWriteLeavesTheOldFileAndIsTriedAgain) {
 
   Relaunch();
   EXPECT_EQ(Preferences::GetInt("wins"), 2);
+}
+
+// Large enough that a write takes many steps, and different for each count.
+std::string Padding(int count) { return std::string(10'000 + count % 50'000, static_cast<char>('a' + count % 26)); }
+
+// Starts as the app would, and then writes the preferences again and again, counting, until it is killed.
+[[noreturn]] void WriteUntilKilled() {
+  for (int count = Preferences::GetInt("count") + 1;; ++count) {
+    Preferences::SetInt("count", count);
+    Preferences::SetString("padding", Padding(count));
+    Preferences::Save();
+  }
+}
+
+TEST_F(PreferencesTest, AKillDuringAWriteLeavesTheOldFileOrTheNewAndTheNextStartSweepsUp) {
+  constexpr int kKills = 200;
+  ASSERT_FALSE(Files::Replace(file, fmt::format(R"({{"count": 0, "padding": "{}"}})", Padding(0))));
+
+  std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
+  int lastCount = 0, midWrite = 0;
+  for (int round = 0; round < kKills; ++round) {
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) WriteUntilKilled();
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(500, 20'000)(random)));
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+
+    const JsonValue stored = JsonValue::Parse(Files::Read(file).value_or(""));
+    const int count = stored["count"].Int(-1);
+    ASSERT_GE(count, lastCount) << "after kill " << round;
+    ASSERT_EQ(stored["padding"].Text(), Padding(count)) << "after kill " << round;
+    lastCount = count;
+
+    const auto contents = ContentsOfFolder();
+    ASSERT_LE(contents.size(), 2u) << "drafts pile up";
+    midWrite += contents.size() == 2;
+  }
+  EXPECT_FALSE(Logged("is damaged"));
+  // Else the kills did not come while the file was being written.
+  EXPECT_GE(midWrite, kKills / 4);
+  EXPECT_GT(lastCount, kKills);
+  RecordProperty("KillsDuringAWrite", midWrite);
 }
 
 TEST_F(PreferencesTest, WithNoUsableDataFolderValuesLastForTheRun) {
