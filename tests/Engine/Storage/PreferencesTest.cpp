@@ -43,6 +43,8 @@ class PreferencesTest : public EngineTest {
     return contents;
   }
 
+  std::ptrdiff_t FilesInFolder() const { return std::distance(fs::directory_iterator(dataFolder.Path()), {}); }
+
   const fs::path file = dataFolder.Path() / Preferences::kFileName;
 };
 
@@ -106,7 +108,7 @@ TEST_F(PreferencesTest, ARefusedWriteLeavesTheOldFileAndIsTriedAgain) {
 }
 
 // Large enough that a write takes many steps, and different for each count.
-std::string Padding(int count) { return std::string(10'000 + count % 50'000, static_cast<char>('a' + count % 26)); }
+std::string Padding(int count) { return std::string(100'000 + count % 1'000, static_cast<char>('a' + count % 26)); }
 
 // Starts as the app would, and then writes the preferences again and again, counting, until it is killed.
 [[noreturn]] void WriteUntilKilled() {
@@ -122,12 +124,15 @@ TEST_F(PreferencesTest, AKillDuringAWriteLeavesTheOldFileOrTheNewAndTheNextStart
   ASSERT_FALSE(Files::Replace(file, fmt::format(R"({{"count": 0, "padding": "{}"}})", Padding(0))));
 
   std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
-  int lastCount = 0, midWrite = 0;
+  int lastCount = 0, midWrite = 0, afterAWrite = 0;
   for (int round = 0; round < kKills; ++round) {
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
     if (writer == 0) WriteUntilKilled();
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(500, 20'000)(random)));
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(500, 30'000)(random)));
+    // On a fast disk a write is over in a moment, so three kills in four wait for a draft to appear.
+    for (int look = 0; round % 4 && look < 100'000 && FilesInFolder() < 2; ++look) {
+    }
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
 
@@ -135,17 +140,18 @@ TEST_F(PreferencesTest, AKillDuringAWriteLeavesTheOldFileOrTheNewAndTheNextStart
     const int count = stored["count"].Int(-1);
     ASSERT_GE(count, lastCount) << "after kill " << round;
     ASSERT_EQ(stored["padding"].Text(), Padding(count)) << "after kill " << round;
+    afterAWrite += count > lastCount;
     lastCount = count;
 
-    const auto contents = ContentsOfFolder();
-    ASSERT_LE(contents.size(), 2u) << "drafts pile up";
-    midWrite += contents.size() == 2;
+    ASSERT_LE(FilesInFolder(), 2) << "drafts pile up";
+    midWrite += FilesInFolder() == 2;
   }
   EXPECT_FALSE(Logged("is damaged"));
-  // Else the kills did not come while the file was being written.
+  // Else the kills did not come while the file was being written, or found only the old file.
   EXPECT_GE(midWrite, kKills / 4);
-  EXPECT_GT(lastCount, kKills);
+  EXPECT_GE(afterAWrite, kKills / 10);
   RecordProperty("KillsDuringAWrite", midWrite);
+  RecordProperty("KillsAfterAWrite", afterAWrite);
 }
 
 TEST_F(PreferencesTest, WithNoUsableDataFolderValuesLastForTheRun) {
