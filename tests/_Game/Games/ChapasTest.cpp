@@ -1,3 +1,4 @@
+#include "Engine/Audio/Audio.h"
 #include "Support/AppTest.h"
 #include "_Game/Games/6_Chapas/Ctrl_Chapa.h"
 #include "_Game/Games/6_Chapas/Ctrl_GameCapRace.h"
@@ -94,6 +95,29 @@ TEST_F(ChapasTest, ACapSetMovingWithNoNewCollisionIsStillStopped) {
   Wait(2);
   Pull(1, {0, -100});
   EXPECT_TRUE(Cap(1).tirando);
+}
+
+TEST_F(ChapasTest, TheMinimapFollowsTheNearestCheckpointEvenBackwardsAndCrashesSoundTwiceASecondAtMost) {
+  const auto& checkpoints = Game().lCheckpoints;
+  const auto restAt = [&](std::size_t index) {
+    Cap(1).Object().SetPosition(checkpoints[index]->Position());
+    Game().ActualizarPosMiniMapa(1);
+    return Progress(1);
+  };
+  const float count = checkpoints.size();
+  EXPECT_NEAR(restAt(checkpoints.size() - 1), 1 / count, 1e-4);
+  EXPECT_NEAR(restAt(2), 1 - 2 / count, 1e-4);
+  EXPECT_NEAR(restAt(5), 1 - 5 / count, 1e-4) << "back to an earlier one";
+  EXPECT_NEAR(restAt(0), 1, 1e-4);
+
+  int crashes = 0;
+  Audio::OnPlay().Add(*this,
+                      [&crashes](const PlayedSound& sound) { crashes += sound.clip == Manager().capCrashAudio; });
+  for (const double gap : {0.0, 0.3, 0.3}) {
+    Wait(gap);
+    Game().SonidoChoque();
+  }
+  EXPECT_EQ(crashes, 2);
 }
 
 TEST_F(ChapasTest, TheTestKeysCarryACapThroughEveryCheckpointToTheFinish) {
