@@ -120,6 +120,38 @@ TEST_F(ChapasTest, TheMinimapFollowsTheNearestCheckpointEvenBackwardsAndCrashesS
   EXPECT_EQ(crashes, 2);
 }
 
+// The computer aims its shot at the checkpoint and gives it force in proportion: from half its reach, as hard as a
+// 150-pixel drag. Until a checkpoint is within reach it does not shoot, and goes on trying.
+TEST_F(ChapasTest, TheComputerShootsStraightAtItsTargetAsHardAsItsDistanceAsksAndWaitsForOne) {
+  Start(Juego::Chapas, ModoJuego::Solo);
+  const auto speedOnceShot = [this](int player) {
+    App().Until([player] { return Cap(player).body->Velocity() != Vec2{}; }, 3);
+    return Cap(player).body->Velocity();
+  };
+  Ctrl_TiradorChapas& computer = *Game().lTiradoresChapas[1];
+  computer.errorAnguloMax = 0;
+  computer.fuerzaErrorMin = computer.fuerzaErrorMax = 1;
+  const auto route = Game().lCheckpoints;
+  const Ref<GameObject> target = route[route.size() / 2];
+  const Vec2 back = glm::normalize(route[route.size() / 2 + 1]->Position() - target->Position());
+  Game().lCheckpoints.clear();
+  Cap(2).Object().SetPosition(target->Position() + back * (kReach / 2));
+  int shots = 0;
+  Cap(2).onShot.Add(*this, [&shots] { ++shots; });
+
+  Pull(1, {0, -150});
+  InputFeed::FingerUp(1);
+  const float human = glm::length(speedOnceShot(1));
+  Wait(2.5);
+  EXPECT_EQ(shots, 0);
+
+  Game().lCheckpoints = {target};
+  const Vec2 shot = speedOnceShot(2);
+  EXPECT_EQ(shots, 1);
+  EXPECT_NEAR(glm::length(shot) / human, 1, 0.01);
+  EXPECT_NEAR(glm::dot(glm::normalize(shot), -back), 1, 1e-4);
+}
+
 TEST_F(ChapasTest, TheTestKeysCarryACapThroughEveryCheckpointToTheFinish) {
   InputFeed::SetKey(Key::Left, true);
   Wait(2);
