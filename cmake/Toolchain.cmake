@@ -17,6 +17,10 @@ endif()
 set(SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
 if(SANITIZERS)
   add_compile_options(-fsanitize=${SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND SANITIZERS MATCHES "undefined")
+    # Clang 14 fails to compile the check of function types for the parts of a coroutine.
+    add_compile_options(-fno-sanitize=function)
+  endif()
   add_link_options(-fsanitize=${SANITIZERS})
 endif()
 

@@ -1,21 +1,20 @@
-// Keeps the graphics driver loaded once a test has opened a window.
+// Lets a test open a window without the leak checker blaming it for the graphics driver.
 #pragma once
 
-#include <dlfcn.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
-#include <fstream>
-#include <set>
-#include <string>
-
-// Closing the last window unloads the OpenGL driver, which leaves behind what it allocated and never freed. The
-// leak checker then finds that memory unreachable and blames the test. Marking every library that is loaded now as
-// never to be unloaded keeps the driver's memory reachable until the process ends.
-inline void KeepLoadedLibraries() {
-  std::ifstream maps("/proc/self/maps");
-  std::set<std::string> paths;
-  for (std::string line; std::getline(maps, line);) {
-    const auto path = line.find('/');
-    if (path != line.npos && line.find(".so", path) != line.npos) paths.insert(line.substr(path));
-  }
-  for (const std::string& path : paths) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-}
+// Closing the last window unloads the OpenGL driver, which leaves behind what it allocated and never freed; the leak
+// checker would then report that memory as ours. While one of these lives, what this thread allocates is not counted
+// as a leak. Declare it before the window, so that it outlives it.
+struct DriverAllocationsUncounted {
+#if defined(__SANITIZE_ADDRESS__)
+  DriverAllocationsUncounted() { __lsan_disable(); }
+  ~DriverAllocationsUncounted() { __lsan_enable(); }
+#else
+  DriverAllocationsUncounted() = default;
+#endif
+  DriverAllocationsUncounted(const DriverAllocationsUncounted&) = delete;
+  DriverAllocationsUncounted& operator=(const DriverAllocationsUncounted&) = delete;
+};

@@ -16,9 +16,10 @@ struct State {
   bool quitRequested = false;
 };
 
+// "https://?a" and "https://#a" name no host either.
 bool HasHostAfter(std::string_view url, std::string_view scheme) {
   return url.size() > scheme.size() && strncasecmp(url.data(), scheme.data(), scheme.size()) == 0 &&
-         url[scheme.size()] != '/';
+         std::string_view("/?#").find(url[scheme.size()]) == std::string_view::npos;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 
 fs::path Locate() {
   std::error_code error;
-  const fs::path installed = fs::read_symlink("/proc/self/exe", error).parent_path() / "../share/rook-and-fenn/assets";
+  const fs::path installed = fs::read_symlink("/proc/self/exe", error).parent_path() / INSTALLED_ASSETS;
   return fs::is_directory(installed, error) ? installed.lexically_normal() : fs::path(SOURCE_ASSETS);
 }
 

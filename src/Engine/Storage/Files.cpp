@@ -11,6 +11,8 @@ namespace fs = std::filesystem;
 namespace Files {
 namespace {
 
+constexpr std::string_view kDraft = ".draft-";
+
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
 std::error_code WriteAndSync(int file, std::string_view bytes) {
@@ -48,7 +50,7 @@ std::error_code Replace(const fs::path& path, std::string_view bytes) {
   fs::create_directories(folder, error);
   if (error) return error;
 
-  std::string draft = path.string() + ".XXXXXX";
+  std::string draft = path.string() + std::string(kDraft) + "XXXXXX";
   const int file = mkostemp(draft.data(), O_CLOEXEC);
   if (file < 0) return LastError();
   error = WriteAndSync(file, bytes);
@@ -61,6 +63,15 @@ std::error_code Replace(const fs::path& path, std::string_view bytes) {
     SyncFolder(folder);
   }
   return error;
+}
+
+void RemoveDrafts(const fs::path& path) {
+  const std::string start = path.filename().string() + std::string(kDraft);
+  std::error_code error, ignored;
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (entry->path().filename().string().starts_with(start)) fs::remove(entry->path(), ignored);
+  }
 }
 
 }  // namespace Files

@@ -31,7 +31,8 @@ bool NestsTooDeeply(std::string_view text) {
 
 JsonValue JsonValue::Parse(std::string_view text) {
   JsonValue root;
-  if (NestsTooDeeply(text)) return root;
+  // The parser takes a nul byte for the end, and would read "{}\0..." as the whole of "{}".
+  if (text.find('\0') != text.npos || NestsTooDeeply(text)) return root;
   json document = json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!document.is_discarded()) root.value_ = std::make_shared<const json>(std::move(document));
   return root;

@@ -40,9 +40,12 @@ struct Store {
 
   void Load() {
     loaded = true;
+    Files::RemoveDrafts(FilePath());
     if (!Exists(FilePath())) return;
-    json stored = json::parse(Files::Read(FilePath()).value_or(""), nullptr, /*allow_exceptions=*/false);
-    if (stored.is_object() && std::ranges::all_of(stored, &json::is_primitive)) {
+    const std::string text = Files::Read(FilePath()).value_or("");
+    json stored = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    // The parser takes a nul byte for the end, so what follows one would be lost unseen.
+    if (text.find('\0') == text.npos && stored.is_object() && std::ranges::all_of(stored, &json::is_primitive)) {
       values = std::move(stored);
     } else {
       damagedFileInTheWay = !SetFileAside();

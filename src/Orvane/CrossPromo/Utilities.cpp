@@ -104,7 +104,9 @@ URLParams GetURLParams(std::string_view url) {
 }
 
 std::string AddParamsToURL(std::string_view url, const URLParams& parameters) {
-  URLParams current = GetURLParams(url);
+  // Escaped alike first, so that "a b" and "a%20b" are one key, as they are to a server.
+  URLParams current;
+  for (const auto& [key, value] : GetURLParams(url)) Set(current, FinishEscaping(key), FinishEscaping(value));
   for (const auto& [key, value] : parameters) Set(current, EscapeURL(key), EscapeURL(value));
 
   // A fragment stays last: a server never sees what follows it.
@@ -112,7 +114,7 @@ std::string AddParamsToURL(std::string_view url, const URLParams& parameters) {
   std::string result = GetNonParamsURL(url.substr(0, fragment));
   char joint = '?';
   for (const auto& [key, value] : current) {
-    result += fmt::format("{}{}={}", std::exchange(joint, '&'), FinishEscaping(key), FinishEscaping(value));
+    result += fmt::format("{}{}={}", std::exchange(joint, '&'), key, value);
   }
   return result.append(url.substr(fragment));
 }

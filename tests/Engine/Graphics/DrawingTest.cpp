@@ -42,8 +42,8 @@ TEST_F(Drawing, CamerasViewportsOrdersAndMasksReachTheRealRenderer) {
     AddFill(corner, kGreen, {.size = {5000, 5000}}).Object().sortingOrder = 1;
     AddFill(canvas, kWhite, {.anchor = {{0, 0}, {1, 0.5f}}});
   });
+  [[maybe_unused]] const DriverAllocationsUncounted driver;
   Window window({.size = glm::ivec2{108, 192}, .offscreen = true});
-  KeepLoadedLibraries();
   runtime->RunFrame(kFrame, [&] { window.Draw(); });
 
   const Bitmap frame = window.Capture();

@@ -20,7 +20,9 @@ TEST(JsonValueTest, MissingAndMistypedFieldsFallBack) {
 
 TEST(JsonValueTest, RefusesMalformedAndVeryDeepText) {
   const std::string open(100000, '['), close(100000, ']');
-  for (const std::string& text : {std::string(), std::string("{\"a\":"), std::string("\"\xff\""), open + close}) {
+  const std::string cutByANul("{}\0{\"a\": 1}", 11);
+  for (const std::string& text :
+       {std::string(), std::string("{\"a\":"), std::string("\"\xff\""), open + close, cutByANul}) {
     EXPECT_TRUE(JsonValue::Parse(text).IsMissing()) << text.substr(0, 10);
   }
   EXPECT_TRUE(JsonValue::Parse("\"\\\"" + open + '"').IsText()) << "brackets in a string are not nesting";

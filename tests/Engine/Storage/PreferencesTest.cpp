@@ -1,10 +1,16 @@
 #include "Engine/Storage/Preferences.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <random>
+#include <thread>
 
 #include "Engine/Storage/Files.h"
+#include "Engine/Storage/JsonValue.h"
 #include "Support/EngineTest.h"
 
 namespace fs = std::filesystem;
@@ -36,6 +42,8 @@ class PreferencesTest : public EngineTest {
     for (const auto& entry : fs::directory_iterator(dataFolder.Path())) contents.push_back(*Files::Read(entry));
     return contents;
   }
+
+  std::ptrdiff_t FilesInFolder() const { return std::distance(fs::directory_iterator(dataFolder.Path()), {}); }
 
   const fs::path file = dataFolder.Path() / Preferences::kFileName;
 };
@@ -69,7 +77,8 @@ TEST_F(PreferencesTest, GoingToTheBackgroundWritesChangesAndOnlyChanges) {
 }
 
 TEST_F(PreferencesTest, EveryDamagedFileIsReportedAndKept) {
-  const std::vector<std::string> damaged{R"({"wins": 4, "Aud)", "\x01\xFE garbage", "", "[4]", R"({"wins": [4]})"};
+  const std::vector<std::string> damaged{
+      R"({"wins": 4, "Aud)", "\x01\xFE garbage", "", "[4]", R"({"wins": [4]})", std::string("{\"wins\": 4}\0\"", 13)};
   for (const std::string& text : damaged) {
     Relaunch();
     ASSERT_FALSE(Files::Replace(file, text));
@@ -97,6 +106,53 @@ TEST_F(PreferencesTest, ARefusedWriteLeavesTheOldFileAndIsTriedAgain) {
 
   Relaunch();
   EXPECT_EQ(Preferences::GetInt("wins"), 2);
+}
+
+// Large enough that a write takes many steps, and different for each count.
+std::string Padding(int count) { return std::string(100'000 + count % 1'000, static_cast<char>('a' + count % 26)); }
+
+// Starts as the app would, and then writes the preferences again and again, counting, until it is killed.
+[[noreturn]] void WriteUntilKilled() {
+  for (int count = Preferences::GetInt("count") + 1;; ++count) {
+    Preferences::SetInt("count", count);
+    Preferences::SetString("padding", Padding(count));
+    Preferences::Save();
+  }
+}
+
+TEST_F(PreferencesTest, AKillDuringAWriteLeavesTheOldFileOrTheNewAndTheNextStartSweepsUp) {
+  constexpr int kKills = 200;
+  ASSERT_FALSE(Files::Replace(file, fmt::format(R"({{"count": 0, "padding": "{}"}})", Padding(0))));
+
+  std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
+  int lastCount = 0, midWrite = 0, afterAWrite = 0;
+  for (int round = 0; round < kKills; ++round) {
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) WriteUntilKilled();
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(500, 30'000)(random)));
+    // On a fast disk a write is over in a moment, so three kills in four wait for a draft to appear.
+    for (int look = 0; round % 4 && look < 100'000 && FilesInFolder() < 2; ++look) {
+    }
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+
+    const JsonValue stored = JsonValue::Parse(Files::Read(file).value_or(""));
+    const int count = stored["count"].Int(-1);
+    ASSERT_GE(count, lastCount) << "after kill " << round;
+    ASSERT_EQ(stored["padding"].Text(), Padding(count)) << "after kill " << round;
+    afterAWrite += count > lastCount;
+    lastCount = count;
+
+    ASSERT_LE(FilesInFolder(), 2) << "drafts pile up";
+    midWrite += FilesInFolder() == 2;
+  }
+  EXPECT_FALSE(Logged("is damaged"));
+  // Else the kills did not come while the file was being written, or found only the old file.
+  EXPECT_GE(midWrite, kKills / 4);
+  EXPECT_GE(afterAWrite, kKills / 10);
+  RecordProperty("KillsDuringAWrite", midWrite);
+  RecordProperty("KillsAfterAWrite", afterAWrite);
 }
 
 TEST_F(PreferencesTest, WithNoUsableDataFolderValuesLastForTheRun) {

@@ -16,6 +16,7 @@ TEST(CampaignLinks, ParametersAreAddedWithoutSpoilingTheLink) {
       {"?a=1&b=2&&a=3", "?a=3&b=2&pcn=%C3%A9%20%2541"},
       {"?r=a%3Db+c&s=x=y?z&t=5%", "?r=a%3Db+c&s=x%3Dy%3Fz&t=5%25&pcn=%C3%A9%20%2541"},
       {"#top?a", "?pcn=%C3%A9%20%2541#top?a"},
+      {"?a b=1&a%20b=2&pcn =3", "?a%20b=2&pcn%20=3&pcn=%C3%A9%20%2541"},
   };
   const std::string base = "https://example.org/app";
   for (const auto& [given, expected] : cases) {
@@ -56,7 +57,8 @@ TEST_F(Catalogue, ATitleIsInTheLanguageOrElseEnglishOrElseTheFirst) {
 }
 
 TEST_F(Catalogue, ALinkThatIsNoWebAddressGivesWayToTheStorePage) {
-  for (const char* link : {R"("")", "7", R"("file:///etc/passwd")", R"js("javascript:alert(1)")js", R"("/apps")"}) {
+  for (const char* link : {R"("")", "7", R"("file:///etc/passwd")", R"js("javascript:alert(1)")js", R"("/apps")",
+                           R"("https://?id=1")", R"("http://#top")"}) {
     LaunchWithGames({Game("a&b", 0, fmt::format(R"("Android_URL": {})", link))});
     EXPECT_THAT(LoadCatalogue().m_gameInfoList.at(0).m_links, testing::Each(MakerAddresses::StorePage("a%26b")))
         << link;

@@ -1,4 +1,7 @@
+#include <set>
+
 #include "Engine/Audio/Audio.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Physics/Body.h"
 #include "Support/AppTest.h"
 #include "_Game/Games/8_Asteroides/Ctrl_GameNaves.h"
@@ -39,6 +42,60 @@ struct AsteroidesTest : AppTest {
   std::vector<AudioClip> heard;
   std::array<int, 2> struck{};
 };
+
+TEST_F(AsteroidesTest, EveryThirdWaveMayHoldOneLaunchMore) {
+  StartQuiet();
+  for (const auto& [wave, most] : {std::pair{1, 1}, {2, 1}, {3, 2}, {5, 2}, {6, 3}, {8, 3}, {9, 4}, {40, 4}}) {
+    std::set<int> sizes;
+    for (int draw = 0; draw < 60; ++draw) {
+      Game().rondaAct = wave;
+      Game().CrearRondaAsteroides();
+      Game().StopRoutines();
+      sizes.insert(Game().numAsteroides);
+      EXPECT_EQ(Game().rondaAct, wave + 1);
+    }
+    EXPECT_EQ(sizes.size(), static_cast<std::size_t>(most)) << "wave " << wave;
+    EXPECT_EQ(*sizes.begin(), 1) << "wave " << wave;
+    EXPECT_EQ(*sizes.rbegin(), most) << "wave " << wave;
+  }
+}
+
+// Reseeded before every frame, each wave draws the same size, speed and spacing, so that its launches can be foreseen:
+// evenly spaced, the next wave 1.5 s after one more spacing, and a speed factor that grows only once that wave is sent.
+TEST_F(AsteroidesTest, AWaveSpacesItsLaunchesAndTheNextFollowsAfterARest) {
+  StartQuiet();
+  for (const int player : kPlayers) ShipOf(player).energiaAct = 1e6f;
+  Game().rondaAct = 9;  // from here on a wave has one to four launches
+  std::uint64_t seed = 1;
+  while (Dice(seed).Int(1, 5) < 3) ++seed;
+  Dice dice(seed);
+  const int size = dice.Int(1, 5);
+  const float speed = dice.Float(2, 5);
+  const float spacing = dice.Float(0.25f, 0.5f);
+
+  std::vector<std::pair<double, float>> launches;  // when, and how fast
+  Game().onLaunch.Add(*this, [&launches] {
+    const auto& rock = *Game().posAsteroides->Children().back();
+    launches.emplace_back(Time::Now(), glm::length(rock.Get<Body>()->Velocity()));
+  });
+  const double start = Time::Now();
+  Random::Seed(seed);
+  Game().CrearRondaAsteroides();
+  for (int frame = 0; Game().rondaAct < 15; ++frame) {
+    ASSERT_LT(frame, 3000);
+    Random::Seed(seed);
+    App().RunFrame();
+  }
+  const std::size_t fiveWaves = 5u * size;
+  ASSERT_GE(launches.size(), fiveWaves);
+  const double period = 1.5 + spacing * size;
+  for (std::size_t i = 0; i < fiveWaves; ++i) {
+    const int wave = static_cast<int>(i) / size, launch = static_cast<int>(i) % size;
+    EXPECT_NEAR(launches[i].first - start, wave * period + launch * spacing, 0.02 * (wave + 1)) << i;
+    const float factor = std::pow(1.01f, static_cast<float>(std::max(0, wave - 1)));
+    EXPECT_FLOAT_EQ(launches[i].second, speed * factor) << "wave " << wave + 1;
+  }
+}
 
 TEST_F(AsteroidesTest, TheFourSensingRadiiMakeABlindAnEarlyAGoodAndALateComputer) {
   StartQuiet(ModoJuego::Solo);

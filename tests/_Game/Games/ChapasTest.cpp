@@ -1,3 +1,4 @@
+#include "Engine/Audio/Audio.h"
 #include "Support/AppTest.h"
 #include "_Game/Games/6_Chapas/Ctrl_Chapa.h"
 #include "_Game/Games/6_Chapas/Ctrl_GameCapRace.h"
@@ -94,6 +95,61 @@ TEST_F(ChapasTest, ACapSetMovingWithNoNewCollisionIsStillStopped) {
   Wait(2);
   Pull(1, {0, -100});
   EXPECT_TRUE(Cap(1).tirando);
+}
+
+TEST_F(ChapasTest, TheMinimapFollowsTheNearestCheckpointEvenBackwardsAndCrashesSoundTwiceASecondAtMost) {
+  const auto& checkpoints = Game().lCheckpoints;
+  const auto restAt = [&](std::size_t index) {
+    Cap(1).Object().SetPosition(checkpoints[index]->Position());
+    Game().ActualizarPosMiniMapa(1);
+    return Progress(1);
+  };
+  const float count = checkpoints.size();
+  EXPECT_NEAR(restAt(checkpoints.size() - 1), 1 / count, 1e-4);
+  EXPECT_NEAR(restAt(2), 1 - 2 / count, 1e-4);
+  EXPECT_NEAR(restAt(5), 1 - 5 / count, 1e-4) << "back to an earlier one";
+  EXPECT_NEAR(restAt(0), 1, 1e-4);
+
+  int crashes = 0;
+  Audio::OnPlay().Add(*this,
+                      [&crashes](const PlayedSound& sound) { crashes += sound.clip == Manager().capCrashAudio; });
+  for (const double gap : {0.0, 0.3, 0.3}) {
+    Wait(gap);
+    Game().SonidoChoque();
+  }
+  EXPECT_EQ(crashes, 2);
+}
+
+// The computer aims its shot at the checkpoint and gives it force in proportion: from half its reach, as hard as a
+// 150-pixel drag. Until a checkpoint is within reach it does not shoot, and goes on trying.
+TEST_F(ChapasTest, TheComputerShootsStraightAtItsTargetAsHardAsItsDistanceAsksAndWaitsForOne) {
+  Start(Juego::Chapas, ModoJuego::Solo);
+  const auto speedOnceShot = [this](int player) {
+    App().Until([player] { return Cap(player).body->Velocity() != Vec2{}; }, 3);
+    return Cap(player).body->Velocity();
+  };
+  Ctrl_TiradorChapas& computer = *Game().lTiradoresChapas[1];
+  computer.errorAnguloMax = 0;
+  computer.fuerzaErrorMin = computer.fuerzaErrorMax = 1;
+  const auto route = Game().lCheckpoints;
+  const Ref<GameObject> target = route[route.size() / 2];
+  const Vec2 back = glm::normalize(route[route.size() / 2 + 1]->Position() - target->Position());
+  Game().lCheckpoints.clear();
+  Cap(2).Object().SetPosition(target->Position() + back * (kReach / 2));
+  int shots = 0;
+  Cap(2).onShot.Add(*this, [&shots] { ++shots; });
+
+  Pull(1, {0, -150});
+  InputFeed::FingerUp(1);
+  const float human = glm::length(speedOnceShot(1));
+  Wait(2.5);
+  EXPECT_EQ(shots, 0);
+
+  Game().lCheckpoints = {target};
+  const Vec2 shot = speedOnceShot(2);
+  EXPECT_EQ(shots, 1);
+  EXPECT_NEAR(glm::length(shot) / human, 1, 0.01);
+  EXPECT_NEAR(glm::dot(glm::normalize(shot), -back), 1, 1e-4);
 }
 
 TEST_F(ChapasTest, TheTestKeysCarryACapThroughEveryCheckpointToTheFinish) {

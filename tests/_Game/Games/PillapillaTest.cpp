@@ -163,6 +163,21 @@ TEST_F(PillapillaTest, AChasingComputerKeepsToTheOldestBootInSightAndStandsStill
   EXPECT_EQ(Where(2), paused);
 }
 
+TEST_F(PillapillaTest, AStunnedComputerStandsStillUntilTheStunIsOverAndThenGivesChase) {
+  Begin(ModoJuego::Solo);
+  Put(1, {-15, -15});
+  Put(2, kOpen);
+  GiveCap(2);
+  Runner(2).QuitarCorona();
+  Runner(1).conGorra = true;
+  const NavAgent& agent = *Runner(2).Object().Get<NavAgent>();
+  Wait(0.2);
+  EXPECT_EQ(agent.speed, 0);
+  Wait(2.5);
+  EXPECT_EQ(Computer().estadoAct, IA_Corredor::estado::persiguiendo);
+  EXPECT_FLOAT_EQ(agent.speed, Runner(2).velocidadBase * 0.8f);
+}
+
 TEST_F(PillapillaTest, TheComputerReachesAHolderWhoHidesAnywhereInThePark) {
   options.fps = 30;
   Begin(ModoJuego::Solo);

@@ -1,4 +1,6 @@
+#include "Engine/Audio/Audio.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Core/Time.h"
 #include "Support/AppTest.h"
 #include "_Game/Games/9_Pinball/Ctrl_GamePinball.h"
 #include "_Game/Games/9_Pinball/Ctrl_PinballBarra.h"
@@ -104,6 +106,73 @@ TEST_F(PinballTest, ATapSwingsOneFlipperAllTheWayAndAPauseHoldsItAndTheBall) {
   EXPECT_TRUE(App().Until([&] { return flipper.anguloAct >= flipper.anguloMax; }, 0.7));
   Wait(0.6);
   EXPECT_NEAR(flipper.anguloAct, flipper.anguloIni, 3.1);
+}
+
+TEST_F(PinballTest, TheBallFallsAwayFromTheCentreLineAndIsHeldToItsSpeedLimit) {
+  Begin();
+  ASSERT_TRUE(AwaitServe());
+  Game().goBumper->SetActive(false);
+  for (const auto& [height, falls] : {std::pair{-200.f, -1.f}, {200.f, 1.f}}) {
+    Throw({0, height});
+    Wait(0.1);
+    EXPECT_GT(Ball().body->Velocity().y * falls, 0.05f) << height;
+  }
+  Ball().velMax = 10.5f;
+  Throw({0, -100}, 12.f * Direction(30));
+  App().RunFrame();
+  EXPECT_NEAR(BallSpeed(), 10.5f, 0.2f);
+  EXPECT_NEAR(Ball().body->Velocity().x / BallSpeed(), std::cos(glm::radians(30.f)), 0.05f);
+}
+
+// The lever sounds once for each press, however long it is held.
+TEST_F(PinballTest, TwoFingersPressBothFlippersOfTheirEndAndEachSoundsOnce) {
+  Begin();
+  int levers = 0;
+  Audio::OnPlay().Add(*this, [&levers](const PlayedSound& sound) { levers += sound.clip == Manager().leverAudio; });
+  InputFeed::FingerDown(1, {100, 600});
+  InputFeed::FingerDown(2, {980, 600});
+  Wait(0.5);
+  for (const auto* each : Scenes::FindAll<Ctrl_PinballBarra>()) EXPECT_EQ(each->pulsado, !each->posArriba);
+  EXPECT_EQ(levers, 2);
+  InputFeed::FingerUp(1);
+  Wait(0.1);
+  InputFeed::FingerDown(1, {100, 600});
+  Wait(0.1);
+  EXPECT_EQ(levers, 3);
+  InputFeed::FingerUp(1);
+  InputFeed::FingerUp(2);
+}
+
+// A ball kept just within reach: the computer swings at once, and swings again only once its lockout has passed.
+TEST_F(PinballTest, TheComputerSwingsAtANearBallAndThenWaitsForItsLockout) {
+  Begin(ModoJuego::Solo);
+  ASSERT_TRUE(AwaitServe());
+  auto& flipper = Flipper(true, true);
+  ASSERT_TRUE(flipper.CPUcontrol);
+  EXPECT_FLOAT_EQ(flipper.distMaxIA, 1.4f);
+  std::vector<double> swings;
+  flipper.onPressChanged.Add(*this, [&swings](bool pressed) {
+    if (pressed) swings.push_back(Time::RealNow());
+  });
+  const auto keepBallAt = [&](float distance, double seconds) {
+    const double until = Time::RealNow() + seconds;
+    while (Time::RealNow() < until) {
+      Ball().Object().SetPosition(flipper.Object().Position() + Vec2{0, distance});
+      Ball().body->SetVelocity({});
+      App().RunFrame();
+    }
+  };
+  keepBallAt(1.2f, 2);
+  ASSERT_GE(swings.size(), 3u);
+  for (std::size_t i = 1; i < swings.size(); ++i) EXPECT_GE(swings[i] - swings[i - 1], 0.2 - 0.02) << i;
+  EXPECT_GE(flipper.distMaxIA, 0.8f);
+  EXPECT_LE(flipper.distMaxIA, 1.5f);
+
+  keepBallAt(1.6f, 0.5);  // beyond any reach
+  swings.clear();
+  keepBallAt(1.6f, 1);
+  EXPECT_TRUE(swings.empty());
+  EXPECT_FALSE(flipper.pulsado);
 }
 
 TEST_F(PinballTest, TheCannonFiresWhatItCatchesEvenIfAPauseComesWithTheShot) {

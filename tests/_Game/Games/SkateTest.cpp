@@ -118,5 +118,23 @@ TEST_F(SkateTest, ARaceWonByTheTestKeysBeforeItStartsCountsOnce) {
   EXPECT_EQ(Game().m_state, HR_STATE::END);
 }
 
+using SkateAloneTest = AppTest;
+
+// The computer's pace follows the riding difficulty, read at each of its taps; a stored value past the hardest counts
+// as the hardest.
+TEST_F(SkateAloneTest, TheComputerTapsAtThePaceOfTheRidingDifficulty) {
+  Start(Juego::Skate, ModoJuego::Solo);
+  const char* key = GameManager_Sports::GetGameDifficultyPlayerPref(OlympicGames::HORSE_RIDING);
+  struct Row {
+    int stored;
+    float target;
+  };
+  for (const auto [stored, target] : {Row{0, 3.5f}, {4, 4.1f}, {2, 3.8f}, {40, 4.1f}}) {
+    Preferences::SetInt(key, stored);
+    Wait(0.8);
+    EXPECT_NEAR(SkateTest::Track(2).m_targetSpeed, target, 0.1f) << stored;
+  }
+}
+
 }  // namespace
 }  // namespace Skate

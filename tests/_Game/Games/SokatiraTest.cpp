@@ -56,5 +56,20 @@ TEST_F(SokatiraTest, ARopeThatDriftsIntoAGoalDuringAPauseEndsTheMatch) {
   EXPECT_EQ(WinsCounted(), 1);
 }
 
+using SokatiraAloneTest = AppTest;
+
+// The controller hands player 2's meter to the computer before the meter's own first frame, which is when the computer
+// takes its starting error and aims its first tap.
+TEST_F(SokatiraAloneTest, TheComputerWorksPlayerTwosMeterFromItsFirstFrame) {
+  Start(Juego::Sokatira, ModoJuego::Solo);
+  const auto& game = *Scenes::Find<Ctrl_GameTugWar>();
+  ASSERT_EQ(game.fMultiplicadorFuerzaTiempo, 1);  // no bounce yet
+  EXPECT_FALSE(game.lBotTirar[1]->Active());
+  EXPECT_FLOAT_EQ(game.lBarrasMov[1]->pError, 0.25f);
+  const float rope = game.cuerdaBody->Object().Position().y;
+  Wait(5);
+  EXPECT_GT(game.cuerdaBody->Object().Position().y, rope);
+}
+
 }  // namespace
 }  // namespace Sokatira

@@ -1,3 +1,4 @@
+#include "Engine/Audio/Audio.h"
 #include "Support/AppTest.h"
 #include "_Game/Games/4_Submarino/Ctrl_DetectorIAJetpack.h"
 #include "_Game/Games/4_Submarino/Ctrl_JetpackUsuario.h"
@@ -108,6 +109,19 @@ TEST_F(SubmarinoTest, ATiePlaysOnAndThePointThatBreaksItIsTheLastToCount) {
   Wait(2);
   EXPECT_EQ(Game().puntosP1, 0);
   EXPECT_TRUE(Lane(1).Children().empty());
+}
+
+TEST_F(SubmarinoTest, TheClockTicksTenTimesOnlyEvenWhenATieRunsLongPastZero) {
+  StartEmpty();
+  int ticks = 0;
+  Audio::OnPlay().Add(Game(), [&ticks](const PlayedSound& sound) { ticks += sound.clip == Manager().clockAudio; });
+  Game().tRestante = 10.5f;
+  Wait(25);
+  EXPECT_EQ(ticks, 10);
+  EXPECT_FALSE(Manager().gameEnd);
+  Game().AddPunto(1);
+  Wait(0.1);
+  EXPECT_EQ(Manager().GetWinsPlayerpref(0), 1);
 }
 
 TEST_F(SubmarinoTest, TheComputerHeadsForCoinsUntilAMineTakesTheirPlace) {

@@ -19,12 +19,12 @@ class Ctrl_TiradorChapas : public Component {
   Touch touchAct;  // of the drag
   bool cpuControlled = false;
   bool rotado = false;                   // its player sees the world turned by half a turn
-  float fEsperaMin = 0, fEsperaMax = 0;  // the computer's wait before a shot
+  float fEsperaMin = 1, fEsperaMax = 2;  // the computer's wait before a shot
   float distMaxFuerzaMax = kReach;
   float fuerzaMax = kFullForce;
-  bool cpuTirando = false;                       // the computer is about to shoot
-  float fuerzaErrorMin = 1, fuerzaErrorMax = 1;  // its force is multiplied by something between these
-  float errorAnguloMax = 0;                      // and its aim is off by up to this many degrees
+  bool cpuTirando = false;                               // the computer is about to shoot
+  float fuerzaErrorMin = 0.75f, fuerzaErrorMax = 1.25f;  // its force is multiplied by something between these
+  float errorAnguloMax = 35;                             // and its aim is off by up to this many degrees
   Ref<Camera> mainCamera;
 
   // The computer's target: of the checkpoints within reach, the nearest to the finish. Null if there is none.

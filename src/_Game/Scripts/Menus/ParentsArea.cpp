@@ -24,8 +24,11 @@ constexpr float kShakeSeconds = 0.45f;
 
 // The parents' area.
 constexpr Vec2 kPanelSize{960, 1460};
-constexpr Vec2 kTileSize{270, 250};
-constexpr float kTileStride = 290;
+constexpr Vec2 kTileSize{290, 250};
+constexpr float kTileStride = 300;
+// The second row holds the longest words in most languages, and room for two wide tiles.
+constexpr Vec2 kWideTileSize{430, 250};
+constexpr float kWideTileStride = 450;
 constexpr Vec2 kSocialSize{170, 170};
 constexpr float kSocialStride = 200;
 
@@ -73,8 +76,8 @@ Orvane::Popup& BuildAgeGate(GameObject& root) {
   return frame.popup;
 }
 
-Button& AddTile(GameObject& parent, std::string name, const ButtonLook& look) {
-  return ReportTaps(AddClickSound(AddTileButton(parent, std::move(name), {.size = kTileSize}, look)));
+Button& AddTile(GameObject& parent, std::string name, const ButtonLook& look, Vec2 size = kTileSize) {
+  return ReportTaps(AddClickSound(AddTileButton(parent, std::move(name), {.size = size}, look)));
 }
 
 // The cells gather in the middle of the row, so that a hidden one leaves no gap.
@@ -94,11 +97,10 @@ void AddLinks(GameObject& window, ParentalPanel& panel) {
     panel.OpenKavelo();
   });
 
-  GameObject& second = AddRow(window, -125, kTileSize, kTileStride);
-  AddTile(second, "Privacy", {Palette::kViolet, "icons/shield", "parents_privacy"}).onClick.Add(panel, [&panel] {
-    panel.OpenPrivacy();
-  });
-  AddTile(second, "Consent", {Palette::kRed, "icons/consent", "parents_consent"})
+  GameObject& second = AddRow(window, -125, kWideTileSize, kWideTileStride);
+  AddTile(second, "Privacy", {Palette::kViolet, "icons/shield", "parents_privacy"}, kWideTileSize)
+      .onClick.Add(panel, [&panel] { panel.OpenPrivacy(); });
+  AddTile(second, "Consent", {Palette::kRed, "icons/consent", "parents_consent"}, kWideTileSize)
       .Object()
       .Add<Orvane::ModifyConsentButton>();
 }
