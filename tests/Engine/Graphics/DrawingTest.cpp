@@ -69,8 +69,8 @@ TEST_F(Drawing, WhatLaterLayersHideIsLeftOutAndTheRestIsUnchanged) {
     AddImage(canvas, Sprite("test/ring", ring), {.anchor = {{0, 0}, {1, 0.5f}}});
     AddFill(canvas, kRed.WithAlpha(0.5f), {.anchor = {{0, 0.75f}, {1, 1}}});
   });
+  [[maybe_unused]] const DriverAllocationsUncounted driver;
   Window window({.size = glm::ivec2{216, 384}, .offscreen = true});
-  KeepLoadedLibraries();
   runtime->RunFrame(kFrame, [&] { window.Draw(); });
 
   const Bitmap frame = window.Capture();
