@@ -1,12 +1,51 @@
 #include "Engine/Graphics/Batch.h"
 
+#include <algorithm>
+
 #include "Engine/Graphics/Screen.h"
 
 namespace {
 
+// An opaque box smaller than this hides too little to be worth cutting others around it.
+constexpr float kSmallestCover = 256;  // pixels
+// A quad cut into more parts than this is drawn whole instead.
+constexpr std::size_t kMostParts = 12;
+constexpr float kStraightEnough = 1.f / 1024;  // pixels
+// How far ahead a part that shares the texture, blending and clip of the one drawn may be brought forward.
+constexpr std::size_t kLookAhead = 48;
+
+// Whether two boxes share a pixel; those that only touch share none.
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+// The opaque middle of a blended picture is drawn without blending, which is cheaper, when it is at least this large;
+// a smaller one would cost more in switching back and forth.
+constexpr float kSmallestUnblended = 8192;  // pixels
+
 SDL_Color ToBytes(const Color& color) {
   const auto byte = [](float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+Vec2 ToSdl(Vec2 uv) { return {Clamp01(uv.x), Clamp01(1 - uv.y)}; }
+
+Rect BoxAround(Vec2 a, Vec2 b) { return {glm::min(a, b), glm::max(a, b)}; }
+
+bool Within(const Rect& inner, const Rect& outer) {
+  return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+         inner.max.y <= outer.max.y;
+}
+
+// What is left of `part` beside `cover`, as far as it can be seen through `clip`.
+void Subtract(const Rect& part, const Rect& clip, const Rect& cover, std::vector<Rect>& left) {
+  const Rect seen = part.Intersection(clip);
+  if (seen.Intersection(cover).Empty()) return left.push_back(part);
+  const float top = std::max(part.min.y, cover.min.y), bottom = std::min(part.max.y, cover.max.y);
+  for (const Rect& rest :
+       {Rect{part.min, {part.max.x, cover.min.y}}, Rect{{part.min.x, cover.max.y}, part.max},
+        Rect{{part.min.x, top}, {cover.min.x, bottom}}, Rect{{cover.max.x, top}, {part.max.x, bottom}}}) {
+    if (!rest.Intersection(clip).Empty()) left.push_back(rest);
+  }
 }
 
 }  // namespace
@@ -14,43 +53,210 @@ SDL_Color ToBytes(const Color& color) {
 void Batch::BeginFrame(const Color& background) {
   toPixels_ = Transform::Of({0, Screen::WindowSize().y}, 0, {1, -1}) * Screen::ToWindow();
   clip_ = {};
-  const SDL_Color bytes = ToBytes(background);
-  SDL_SetRenderDrawColor(&renderer_, bytes.r, bytes.g, bytes.b, bytes.a);
-  SDL_RenderClear(&renderer_);
+  background_ = ToBytes(background);
 }
 
 void Batch::SetClip(const Rect& clip) {
   if (clip == clip_) return;
-  Flush();
   clip_ = clip;
   const Rect pixels = toPixels_.Bounds(clip);
-  const glm::ivec2 first = glm::round(pixels.min), end = glm::round(pixels.max);
-  const SDL_Rect area{first.x, first.y, std::max(end.x - first.x, 1), std::max(end.y - first.y, 1)};
-  SDL_RenderSetClipRect(&renderer_, &area);
+  clipPixels_ = {glm::round(pixels.min), glm::max(glm::round(pixels.max), glm::round(pixels.min) + 1.f)};
 }
 
 void Batch::SetTexture(SDL_Texture* texture, bool blend) {
-  if (texture == texture_ && blend == blend_) return;
-  Flush();
   texture_ = texture;
   blend_ = blend;
 }
 
 void Batch::AddVertex(Vec2 position, Vec2 uv, const Color& color) {
   const Vec2 pixel = toPixels_.Point(position);
-  vertices_.push_back({{pixel.x, pixel.y}, ToBytes(color), {Clamp01(uv.x), Clamp01(1 - uv.y)}});
+  const Piece* last = pieces_.empty() ? nullptr : &pieces_.back();
+  if (!last || last->upright || last->texture != texture_ || last->blend != blend_ || last->clip != clipPixels_) {
+    Add({.texture = texture_, .blend = blend_, .upright = false, .box = {pixel, pixel}, .first = triangles_.size()});
+  }
+  Piece& piece = pieces_.back();
+  piece.box = {glm::min(piece.box.min, pixel), glm::max(piece.box.max, pixel)};
+  ++piece.count;
+  const Vec2 sdlUv = ToSdl(uv);
+  triangles_.push_back({{pixel.x, pixel.y}, ToBytes(color), {sdlUv.x, sdlUv.y}});
 }
 
-void Batch::AddQuad(const Transform& toScreen, const Rect& rect, const Rect& region, const Color& color) {
-  for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) {
-    AddVertex(toScreen.Point(rect.PointAt(corner)), region.PointAt(corner), color);
+void Batch::AddQuad(const Transform& toScreen, const Rect& rect, const Rect& region, const Color& color,
+                    const Rect& solid) {
+  // A half turn leaves its axes a rounding error off upright; a quad whose corners stray less than this from those
+  // of its upright box is taken for that box.
+  const Vec2 size = glm::abs(rect.Size());
+  const float stray = (std::abs(toScreen.xAxis.y) * size.x + std::abs(toScreen.yAxis.x) * size.y) * Screen::Density();
+  if (stray > kStraightEnough) {
+    for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) {
+      AddVertex(toScreen.Point(rect.PointAt(corner)), region.PointAt(corner), color);
+    }
+    return;
+  }
+  Transform upright = toScreen;
+  upright.xAxis.y = upright.yAxis.x = 0;
+  const Vec2 corner0 = toPixels_.Point(upright.Point(rect.PointAt({0, 0})));
+  const Vec2 corner1 = toPixels_.Point(upright.Point(rect.PointAt({1, 1})));
+  Add({.texture = texture_,
+       .blend = blend_,
+       .upright = true,
+       .box = BoxAround(corner0, corner1),
+       .solid = solid.Empty() ? Rect{}
+                              : BoxAround(glm::mix(corner0, corner1, solid.min), glm::mix(corner0, corner1, solid.max)),
+       .corner0 = corner0,
+       .corner1 = corner1,
+       .uv0 = ToSdl(region.PointAt({0, 0})),
+       .uv1 = ToSdl(region.PointAt({1, 1})),
+       .color = ToBytes(color)});
+}
+
+void Batch::Add(Piece piece) {
+  piece.clip = clipPixels_;
+  pieces_.push_back(piece);
+}
+
+void Batch::EndFrame() {
+  if (!Cull()) {
+    SDL_SetRenderDrawColor(&renderer_, background_.r, background_.g, background_.b, background_.a);
+    SDL_RenderClear(&renderer_);
+  }
+  Order();
+  const Rect* clip = nullptr;
+  for (const Part& part : kept_) {
+    const Piece& piece = pieces_[part.piece];
+    if (piece.texture != drawnTexture_ || part.blend != drawnBlend_) Flush();
+    if (!clip || piece.clip != *clip) {
+      Flush();
+      clip = &piece.clip;
+      const glm::ivec2 first = piece.clip.min, size = piece.clip.Size();
+      const SDL_Rect area{first.x, first.y, size.x, size.y};
+      SDL_RenderSetClipRect(&renderer_, &area);
+    }
+    drawnTexture_ = piece.texture;
+    drawnBlend_ = part.blend;
+    Emit(piece, part.box);
+  }
+  Flush();
+  pieces_.clear();
+  triangles_.clear();
+}
+
+// From the front to the back: an opaque upright box hides whatever lies behind it, and what it only partly hides is
+// cut down to the rest. Either way every pixel comes out as it would have.
+bool Batch::Cull() {
+  const Rect window{{}, Screen::WindowSize()};
+  bool covered = false;
+  kept_.clear();
+  std::vector<Rect> covers, parts, left;
+  for (std::size_t index = pieces_.size(); index-- > 0;) {
+    const Piece& piece = pieces_[index];
+    const Rect seen = piece.box.Intersection(piece.clip);
+    if (seen.Empty()) continue;
+    if (!piece.upright) {
+      const Rect margin = Rect{seen.min - 1.f, seen.max + 1.f};
+      if (std::ranges::none_of(covers, [&](const Rect& cover) { return Within(margin, cover); }))
+        kept_.push_back({index, piece.box, piece.blend});
+      continue;
+    }
+    parts.assign({piece.box});
+    for (const Rect& cover : covers) {
+      left.clear();
+      for (const Rect& part : parts) Subtract(part, piece.clip, cover, left);
+      if (left.size() <= kMostParts) parts.swap(left);
+      if (parts.empty()) break;
+    }
+    Keep(index, parts);
+    const Rect cover = piece.blend ? piece.solid.Intersection(piece.clip) : seen;
+    const Vec2 size = cover.Size();
+    if (!cover.Empty() && size.x * size.y >= kSmallestCover) covers.push_back(cover);
+    covered |= Within(window, cover);
+  }
+  std::ranges::reverse(kept_);
+  return covered;
+}
+
+// Brings parts forward to join the run of an earlier one with the same state, past any that they do not overlap,
+// so that the GPU switches less often. Parts that overlap keep their order, so the frame looks the same.
+void Batch::Order() {
+  const auto same = [this](const Part& a, const Part& b) {
+    const Piece &first = pieces_[a.piece], &second = pieces_[b.piece];
+    return first.texture == second.texture && a.blend == b.blend && first.clip == second.clip;
+  };
+  const auto area = [this](const Part& part) {
+    const Piece& piece = pieces_[part.piece];
+    const Rect seen = part.box.Intersection(piece.clip);
+    return piece.upright ? seen : Rect{seen.min - 1.f, seen.max + 1.f};
+  };
+  std::vector<Part> ordered;
+  ordered.reserve(kept_.size());
+  std::vector<bool> moved(kept_.size());
+  std::vector<Rect> passed;
+  for (std::size_t index = 0; index < kept_.size(); ++index) {
+    if (moved[index]) continue;
+    ordered.push_back(kept_[index]);
+    passed.clear();
+    for (std::size_t next = index + 1; next < std::min(kept_.size(), index + kLookAhead); ++next) {
+      if (moved[next]) continue;
+      const Rect nextArea = area(kept_[next]);
+      if (same(kept_[index], kept_[next]) &&
+          std::ranges::none_of(passed, [&](const Rect& other) { return Overlap(other, nextArea); })) {
+        ordered.push_back(kept_[next]);
+        moved[next] = true;
+      } else {
+        passed.push_back(nextArea);
+      }
+    }
+  }
+  kept_.swap(ordered);
+}
+
+// In reverse, as the culling goes.
+void Batch::Keep(std::size_t index, const std::vector<Rect>& parts) {
+  const Piece& piece = pieces_[index];
+  const Vec2 solidSize = piece.solid.Size();
+  if (!piece.blend || piece.solid.Empty() || solidSize.x * solidSize.y < kSmallestUnblended) {
+    for (const Rect& part : parts) kept_.push_back({index, part, piece.blend});
+    return;
+  }
+  std::vector<Rect> rims;
+  for (const Rect& part : parts) {
+    const Rect solid = part.Intersection(piece.solid);
+    if (solid.Intersection(piece.clip).Empty()) {
+      kept_.push_back({index, part, true});
+      continue;
+    }
+    rims.clear();
+    Subtract(part, piece.clip, solid, rims);
+    kept_.push_back({index, solid, false});
+    for (const Rect& rim : rims) kept_.push_back({index, rim, true});
+  }
+}
+
+void Batch::Emit(const Piece& piece, const Rect& part) {
+  if (!piece.upright) {
+    const auto first = triangles_.begin() + static_cast<std::ptrdiff_t>(piece.first);
+    vertices_.insert(vertices_.end(), first, first + static_cast<std::ptrdiff_t>(piece.count));
+    return;
+  }
+  // The part's corners in the order of the quad's own, and the texture coordinates found there.
+  const glm::bvec2 flipped = glm::greaterThan(piece.corner0, piece.corner1);
+  const Vec2 at0{flipped.x ? part.max.x : part.min.x, flipped.y ? part.max.y : part.min.y};
+  const Vec2 at1{flipped.x ? part.min.x : part.max.x, flipped.y ? part.min.y : part.max.y};
+  const Vec2 span = piece.corner1 - piece.corner0;
+  const Vec2 uv0 = glm::mix(piece.uv0, piece.uv1, (at0 - piece.corner0) / span);
+  const Vec2 uv1 = glm::mix(piece.uv0, piece.uv1, (at1 - piece.corner0) / span);
+  for (const glm::bvec2 corner : {glm::bvec2{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) {
+    const Vec2 at{corner.x ? at1.x : at0.x, corner.y ? at1.y : at0.y};
+    const Vec2 uv{corner.x ? uv1.x : uv0.x, corner.y ? uv1.y : uv0.y};
+    vertices_.push_back({{at.x, at.y}, piece.color, {uv.x, uv.y}});
   }
 }
 
 void Batch::Flush() {
   if (vertices_.empty()) return;
-  const SDL_BlendMode mode = blend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
-  texture_ ? SDL_SetTextureBlendMode(texture_, mode) : SDL_SetRenderDrawBlendMode(&renderer_, mode);
-  SDL_RenderGeometry(&renderer_, texture_, vertices_.data(), vertices_.size(), nullptr, 0);
+  const SDL_BlendMode mode = drawnBlend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+  SDL_Texture* texture = drawnTexture_;
+  texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(&renderer_, mode);
+  SDL_RenderGeometry(&renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
   vertices_.clear();
 }

@@ -1,4 +1,5 @@
-// Gathers triangles that share a texture and a clip, and hands them to the GPU together. Private to the engine.
+// Gathers a frame's triangles, leaves out what opaque pictures drawn later hide, and hands the rest to the GPU in
+// runs that share a texture and a clip. Private to the engine.
 #pragma once
 
 #include <vector>
@@ -11,21 +12,64 @@ class Batch {
  public:
   explicit Batch(SDL_Renderer& renderer) : renderer_(renderer) {}
 
-  // Clears the window and takes note of its size.
+  // Takes note of the window's size, and of the colour for what nothing is drawn on.
   void BeginFrame(const Color& background);
 
   void SetClip(const Rect& clip);
   void SetTexture(SDL_Texture* texture, bool blend);
 
   void AddVertex(Vec2 position, Vec2 uv, const Color& color);
-  void AddQuad(const Transform& toScreen, const Rect& rect, const Rect& region, const Color& color);
-  void Flush();
+  // `solid` is the part of `rect` where the quad comes out opaque, in fractions of it, so that it hides what lies
+  // behind there even when it is blended.
+  void AddQuad(const Transform& toScreen, const Rect& rect, const Rect& region, const Color& color,
+               const Rect& solid = {});
+
+  // Draws what the frame gathered, on the window cleared unless something opaque fills it anyway.
+  void EndFrame();
 
  private:
+  // Pixels count from the window's top left. An upright quad is kept as a box, so that it can be cut where a later
+  // opaque box covers it; anything else is a run of triangles.
+  struct Piece {
+    SDL_Texture* texture;
+    bool blend;
+    Rect clip;
+    bool upright;
+    Rect box;               // around it
+    Rect solid;             // of the box, where nothing behind it shows
+    Vec2 corner0, corner1;  // of an upright quad: where its region's bottom left and top right go
+    Vec2 uv0, uv1;          // SDL's texture coordinates there
+    SDL_Color color;
+    std::size_t first = 0, count = 0;  // in triangles_
+  };
+
+  // A piece, or a part of one, to be drawn.
+  struct Part {
+    std::size_t piece;
+    Rect box;
+    bool blend;
+  };
+
+  void Add(Piece piece);
+  bool Cull();  // whether the window is covered
+  void Keep(std::size_t index, const std::vector<Rect>& parts);
+  void Order();
+  void Emit(const Piece& piece, const Rect& box);
+  void Flush();
+
   SDL_Renderer& renderer_;
-  Transform toPixels_;  // SDL counts from the top left
-  Rect clip_;
+  Transform toPixels_;      // SDL counts from the top left
+  Rect clip_, clipPixels_;  // on the screen, and in whole pixels
+  SDL_Color background_{};
   SDL_Texture* texture_ = nullptr;
   bool blend_ = true;
+
+  std::vector<Piece> pieces_;
+  std::vector<SDL_Vertex> triangles_;
+  std::vector<Part> kept_;
+
+  // What is being handed over, and how.
   std::vector<SDL_Vertex> vertices_;
+  SDL_Texture* drawnTexture_ = nullptr;
+  bool drawnBlend_ = true;
 };

@@ -31,6 +31,36 @@ bool Bitmap::Opaque() const {
   return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; });
 }
 
+Rect Bitmap::SolidPart() const {
+  // Row by row, how many opaque pixels stand above and including each one; the largest rectangle under that skyline
+  // comes from a stack of rising heights.
+  std::vector<int> heights(width + 1, 0);
+  std::vector<int> rising;
+  int bestArea = 0;
+  glm::ivec2 first{}, end{};  // pixels, rows from the top
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) heights[x] = At(x, y).a == 255 ? heights[x] + 1 : 0;
+    rising.clear();
+    for (int x = 0; x <= width; ++x) {
+      while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+        const int tall = heights[rising.back()];
+        rising.pop_back();
+        const int left = rising.empty() ? 0 : rising.back() + 1;
+        if (tall * (x - left) > bestArea) {
+          bestArea = tall * (x - left);
+          first = {left, y + 1 - tall};
+          end = {x, y + 1};
+        }
+      }
+      rising.push_back(x);
+    }
+  }
+  first += 1;
+  end -= 1;
+  if (end.x <= first.x || end.y <= first.y) return {};
+  return content.Part({Vec2(first.x, height - end.y) / Size(), Vec2(end.x, height - first.y) / Size()});
+}
+
 Bitmap Bitmap::Trimmed() const {
   glm::ivec2 first{width, height}, last{-1, -1};
   for (int y = 0; y < height; ++y) {

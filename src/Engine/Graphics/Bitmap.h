@@ -26,6 +26,10 @@ struct Bitmap {
   Vec2 Size() const { return Vec2(width, height); }
   bool Opaque() const;
 
+  // The largest upright rectangle of opaque pixels, less a pixel all round, so that filtering inside it never reaches
+  // a clear one. In fractions of the whole picture, as `content`; empty if there is none.
+  Rect SolidPart() const;
+
   // Without its clear margins, which would cost memory and filling for nothing.
   Bitmap Trimmed() const;
 };

@@ -30,7 +30,7 @@ class Painter {
   // One character standing on `pen`, thickened all round by `spread` times its size.
   virtual void DrawGlyph(char32_t character, Vec2 pen, float size, float spread, const Color& color) = 0;
 
-  void Fill(const Rect& rect, const Color& color) {
+  virtual void Fill(const Rect& rect, const Color& color) {
     const Vertex a{rect.min, color}, b{rect.PointAt({1, 0}), color}, c{rect.max, color}, d{rect.PointAt({0, 1}), color};
     DrawTriangles({{a, b, c, a, c, d}});
   }

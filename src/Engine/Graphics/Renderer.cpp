@@ -20,7 +20,7 @@ void Renderer::DrawFrame() {
     for (; item != items.end() && item->camera == camera; ++item) Draw(*item);
   }
   for (; item != items.end(); ++item) Draw(*item);
-  batch_.Flush();
+  batch_.EndFrame();
 }
 
 // What is shown now goes to the workers first. A new scene's hidden art follows, to be ready when it appears.
@@ -71,8 +71,17 @@ void Renderer::DrawSprite(const Sprite& sprite, const Stamp& stamp) {
   const auto inkedWithin = [&](const Rect& whole) {
     return Rect{whole.FractionOf(inked.min), whole.FractionOf(inked.max)};
   };
-  batch_.SetTexture(texture.handle.get(), !texture.opaque || color.a < 1);
-  batch_.AddQuad(toScreen, stamp.rect.Part(inkedWithin(stamp.region)), inkedWithin(texture.content), color);
+  const bool blend = !texture.opaque || color.a < 1;
+  const Rect solid = blend && color.a >= 1 ? inked.Intersection(texture.solid) : Rect{};
+  batch_.SetTexture(texture.handle.get(), blend);
+  batch_.AddQuad(toScreen, stamp.rect.Part(inkedWithin(stamp.region)), inkedWithin(texture.content), color,
+                 solid.Empty() ? Rect{} : Rect{inked.FractionOf(solid.min), inked.FractionOf(solid.max)});
+}
+
+void Renderer::Fill(const Rect& rect, const Color& color) {
+  const Color faded = Faded(color);
+  batch_.SetTexture(nullptr, faded.a < 1);
+  batch_.AddQuad(item_->toScreen, rect, {}, faded);
 }
 
 void Renderer::DrawTriangles(std::span<const Vertex> vertices) {

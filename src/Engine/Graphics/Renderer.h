@@ -21,6 +21,7 @@ class Renderer final : private Painter {
 
   void DrawSprite(const Sprite& sprite, const Stamp& stamp) override;
   void DrawTriangles(std::span<const Vertex> vertices) override;
+  void Fill(const Rect& rect, const Color& color) override;
   void DrawGlyph(char32_t character, Vec2 pen, float size, float spread, const Color& color) override;
 
   bool InSight(const Transform& toScreen, const Rect& rect) const;

@@ -44,7 +44,12 @@ TextureCache::Entry& TextureCache::Find(const Sprite& sprite, float scale) {
   auto found = levels.lower_bound(level);
   if (found == levels.end() || found->first > level + 1) {
     // Deferred work runs on whichever thread waits for it first, so drawing never queues behind other requests.
-    const auto pending = std::async(std::launch::deferred, sprite.Rasteriser(PixelScale(sprite, level))).share();
+    const auto rasterise = [bitmap = sprite.Rasteriser(PixelScale(sprite, level))] {
+      Rasterised done{bitmap()};
+      done.solid = done.bitmap.SolidPart();
+      return done;
+    };
+    const auto pending = std::async(std::launch::deferred, rasterise).share();
     workers_.Add([pending] { pending.wait(); });
     found = levels.emplace(level, Entry{pending}).first;
   }
@@ -52,11 +57,12 @@ TextureCache::Entry& TextureCache::Find(const Sprite& sprite, float scale) {
   return found->second;
 }
 
-Texture TextureCache::Upload(const Bitmap& bitmap) const {
+Texture TextureCache::Upload(const Rasterised& rasterised) const {
+  const Bitmap& bitmap = rasterised.bitmap;
   if (bitmap.pixels.empty()) return {};
   SDL_Texture* texture =
       SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
   SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return {SdlHandle<SDL_Texture>(texture), bitmap.content, bitmap.Opaque()};
+  return {SdlHandle<SDL_Texture>(texture), bitmap.content, rasterised.solid, bitmap.Opaque()};
 }

@@ -12,6 +12,7 @@
 struct Texture {
   SdlHandle<SDL_Texture> handle;  // null for a picture with nothing in it
   Rect content;                   // the part of the sprite that it covers
+  Rect solid;                     // a part of the sprite where it is opaque, if it is not all
   bool opaque = false;
 };
 
@@ -33,14 +34,18 @@ class TextureCache {
   void Clear() { sprites_.clear(); }
 
  private:
+  struct Rasterised {
+    Bitmap bitmap;
+    Rect solid;
+  };
   struct Entry {
-    std::shared_future<Bitmap> pending;
+    std::shared_future<Rasterised> pending;
     Texture texture;
     int survey = 0;
   };
 
   Entry& Find(const Sprite& sprite, float scale);
-  Texture Upload(const Bitmap& bitmap) const;
+  Texture Upload(const Rasterised& rasterised) const;
 
   SDL_Renderer& renderer_;
   std::unordered_map<std::string, std::map<int, Entry>> sprites_;  // by name, then by level of detail

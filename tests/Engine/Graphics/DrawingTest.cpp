@@ -53,6 +53,42 @@ TEST_F(Drawing, CamerasViewportsOrdersAndMasksReachTheRealRenderer) {
   EXPECT_EQ(RgbAt(frame, 0.75f, 0.1f), 0xFFFFFF);
 }
 
+// Opaque layers hide what lies behind them, so the renderer leaves that out or cuts it down; what still shows must
+// come out as before, down to which stripe of a picture lands where.
+TEST_F(Drawing, WhatLaterLayersHideIsLeftOutAndTheRestIsUnchanged) {
+  Bitmap stripes(4, 1);
+  for (int x = 0; x < 4; ++x) stripes.At(x, 0) = {static_cast<std::uint8_t>(60 * x), 0, 255, 255};
+  Bitmap ring(12, 12);
+  for (int y = 2; y < 10; ++y) {
+    for (int x = 2; x < 10; ++x) ring.At(x, y) = {255, 255, 255, 255};
+  }
+  Build([&](GameObject& root) {
+    auto& canvas = AddCanvas(root, &AddCamera(root, {.layers = 0, .background = kBlue}));
+    AddImage(canvas, Sprite("test/stripes", stripes), {.anchor = Anchors::kFill});
+    AddFill(canvas, kGreen, {.anchor = {{0, 0}, {0.5f, 1}}});
+    AddImage(canvas, Sprite("test/ring", ring), {.anchor = {{0, 0}, {1, 0.5f}}});
+    AddFill(canvas, kRed.WithAlpha(0.5f), {.anchor = {{0, 0.75f}, {1, 1}}});
+  });
+  [[maybe_unused]] const DriverAllocationsUncounted driver;
+  Window window({.size = glm::ivec2{216, 384}, .offscreen = true});
+  runtime->RunFrame(kFrame, [&] { window.Draw(); });
+
+  const Bitmap frame = window.Capture();
+  EXPECT_EQ(RgbAt(frame, 0.25f, 0.6f), 0x00FF00);
+  EXPECT_EQ(RgbAt(frame, 0.625f, 0.6f), 0x7800FF) << "the stripes' third column, beside the green";
+  EXPECT_EQ(RgbAt(frame, 0.875f, 0.6f), 0xB400FF);
+  EXPECT_EQ(RgbAt(frame, 0.5f, 0.25f), 0xFFFFFF);
+  EXPECT_EQ(RgbAt(frame, 0.05f, 0.25f), 0x00FF00) << "through the ring's clear rim";
+  EXPECT_EQ(RgbAt(frame, 0.95f, 0.25f), 0xB400FF);
+  EXPECT_NEAR(RgbAt(frame, 0.25f, 0.9f) >> 8 & 0xFF, 0x80, 1) << "the green shows through the red";
+  EXPECT_NEAR(RgbAt(frame, 0.875f, 0.9f) & 0xFF, 0x80, 1) << "and so do the stripes";
+
+  const Rect solid = ring.SolidPart();
+  EXPECT_EQ(solid.min, Vec2(3.f / 12)) << "a pixel in from the opaque ones";
+  EXPECT_EQ(solid.max, Vec2(9.f / 12));
+  EXPECT_TRUE(Bitmap(5, 5).SolidPart().Empty());
+}
+
 TEST_F(Drawing, APartOfASheetIsDrawnAloneAndABackgroundStaysOpaque) {
   const Sheet sheet(R"(<svg width="100" height="70" viewBox="0 0 100 70"><g fill="red">
       <g id="all"><g><rect width="100" height="70"/></g></g>
