@@ -9,7 +9,7 @@ namespace {
 // An opaque box smaller than this hides too little to be worth cutting others around it.
 constexpr float kSmallestCover = 256;  // pixels
 // A quad cut into more parts than this is drawn whole instead.
-constexpr std::size_t kMostParts = 12;
+constexpr std::size_t kMostParts = 24;
 constexpr float kStraightEnough = 1.f / 1024;  // pixels
 // How far ahead a part that shares the texture, blending and clip of the one drawn may be brought forward.
 constexpr std::size_t kLookAhead = 48;
@@ -18,18 +18,33 @@ constexpr std::size_t kLookAhead = 48;
 bool Overlap(const Rect& a, const Rect& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
-// The opaque middle of a blended picture is drawn without blending, which is cheaper, when it is at least this large;
-// a smaller one would cost more in switching back and forth.
-constexpr float kSmallestUnblended = 8192;  // pixels
+// The opaque middle of a blended picture is drawn without blending, which is cheaper, when it is at least this large.
+constexpr float kSmallestSolid = 8192;  // pixels
+// Not blending pays for switching to it and back only over at least this much of the window.
+constexpr float kSmallestUnblended = 1.f / 20;
 
+// Premultiplied, as the textures are.
 SDL_Color ToBytes(const Color& color) {
+  const float alpha = Clamp01(color.a);
   const auto byte = [](float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); };
-  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+  return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha), byte(alpha)};
+}
+
+// "Over", for premultiplied colours.
+const SDL_BlendMode kOver =
+    SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                               SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+
+SDL_Color Between(SDL_Color from, SDL_Color to, float share) {
+  const auto mix = [share](Uint8 a, Uint8 b) { return static_cast<Uint8>(std::lround(glm::mix<float>(a, b, share))); };
+  return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
 }
 
 Vec2 ToSdl(Vec2 uv) { return {Clamp01(uv.x), Clamp01(1 - uv.y)}; }
 
 Rect BoxAround(Vec2 a, Vec2 b) { return {glm::min(a, b), glm::max(a, b)}; }
+
+float AreaOf(const Rect& box) { return box.Size().x * box.Size().y; }
 
 bool Within(const Rect& inner, const Rect& outer) {
   return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
@@ -81,7 +96,7 @@ void Batch::AddVertex(Vec2 position, Vec2 uv, const Color& color) {
   triangles_.push_back({{pixel.x, pixel.y}, ToBytes(color), {sdlUv.x, sdlUv.y}});
 }
 
-void Batch::AddQuad(const Transform& toScreen, const Rect& rect, const Rect& region, const Color& color,
+void Batch::AddQuad(const Transform& toScreen, const Rect& rect, const Rect& region, const Shade& shade,
                     const Rect& solid) {
   // A half turn leaves its axes a rounding error off upright; a quad whose corners stray less than this from those
   // of its upright box is taken for that box.
@@ -89,7 +104,7 @@ void Batch::AddQuad(const Transform& toScreen, const Rect& rect, const Rect& reg
   const float stray = (std::abs(toScreen.xAxis.y) * size.x + std::abs(toScreen.yAxis.x) * size.y) * Screen::Density();
   if (stray > kStraightEnough) {
     for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) {
-      AddVertex(toScreen.Point(rect.PointAt(corner)), region.PointAt(corner), color);
+      AddVertex(toScreen.Point(rect.PointAt(corner)), region.PointAt(corner), corner.y ? shade.top : shade.bottom);
     }
     return;
   }
@@ -107,7 +122,8 @@ void Batch::AddQuad(const Transform& toScreen, const Rect& rect, const Rect& reg
        .corner1 = corner1,
        .uv0 = ToSdl(region.PointAt({0, 0})),
        .uv1 = ToSdl(region.PointAt({1, 1})),
-       .color = ToBytes(color)});
+       .color0 = ToBytes(shade.bottom),
+       .color1 = ToBytes(shade.top)});
 }
 
 void Batch::Add(Piece piece) {
@@ -121,6 +137,7 @@ void Batch::EndFrame() {
     SDL_RenderClear(&renderer_);
   }
   Order();
+  Join();
   const Rect* clip = nullptr;
   for (const Part& part : kept_) {
     const Piece& piece = pieces_[part.piece];
@@ -167,8 +184,10 @@ bool Batch::Cull() {
     }
     Keep(index, parts);
     const Rect cover = piece.blend ? piece.solid.Intersection(piece.clip) : seen;
-    const Vec2 size = cover.Size();
-    if (!cover.Empty() && size.x * size.y >= kSmallestCover) covers.push_back(cover);
+    if (!cover.Empty() && AreaOf(cover) >= kSmallestCover) {
+      // The largest first, as they leave the fewest parts.
+      covers.insert(std::ranges::upper_bound(covers, AreaOf(cover), std::greater<>(), AreaOf), cover);
+    }
     covered |= Within(window, cover);
   }
   std::ranges::reverse(kept_);
@@ -214,7 +233,7 @@ void Batch::Order() {
 void Batch::Keep(std::size_t index, const std::vector<Rect>& parts) {
   const Piece& piece = pieces_[index];
   const Vec2 solidSize = piece.solid.Size();
-  if (!piece.blend || piece.solid.Empty() || solidSize.x * solidSize.y < kSmallestUnblended) {
+  if (!piece.blend || piece.solid.Empty() || solidSize.x * solidSize.y < kSmallestSolid) {
     for (const Rect& part : parts) kept_.push_back({index, part, piece.blend});
     return;
   }
@@ -229,6 +248,29 @@ void Batch::Keep(std::size_t index, const std::vector<Rect>& parts) {
     Subtract(part, piece.clip, solid, rims);
     kept_.push_back({index, solid, false});
     for (const Rect& rim : rims) kept_.push_back({index, rim, true});
+  }
+}
+
+// Opaque pixels come out the same blended or not. A short run of them between blended parts of the same texture
+// joins them, as switching to no blending and back would cost more than it saves.
+void Batch::Join() {
+  const auto sameBut = [this](const Part& a, const Part& b) {
+    return pieces_[a.piece].texture == pieces_[b.piece].texture && pieces_[a.piece].clip == pieces_[b.piece].clip;
+  };
+  const Vec2 window = Screen::WindowSize();
+  for (std::size_t first = 0; first < kept_.size();) {
+    std::size_t end = first + 1;
+    float area = AreaOf(kept_[first].box.Intersection(pieces_[kept_[first].piece].clip));
+    while (end < kept_.size() && sameBut(kept_[end], kept_[first]) && kept_[end].blend == kept_[first].blend) {
+      area += AreaOf(kept_[end].box.Intersection(pieces_[kept_[end].piece].clip));
+      ++end;
+    }
+    const bool besideBlended = (first > 0 && kept_[first - 1].blend && sameBut(kept_[first - 1], kept_[first])) ||
+                               (end < kept_.size() && kept_[end].blend && sameBut(kept_[end], kept_[first]));
+    if (!kept_[first].blend && besideBlended && area < kSmallestUnblended * window.x * window.y) {
+      for (std::size_t part = first; part < end; ++part) kept_[part].blend = true;
+    }
+    first = end;
   }
 }
 
@@ -248,13 +290,14 @@ void Batch::Emit(const Piece& piece, const Rect& part) {
   for (const glm::bvec2 corner : {glm::bvec2{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) {
     const Vec2 at{corner.x ? at1.x : at0.x, corner.y ? at1.y : at0.y};
     const Vec2 uv{corner.x ? uv1.x : uv0.x, corner.y ? uv1.y : uv0.y};
-    vertices_.push_back({{at.x, at.y}, piece.color, {uv.x, uv.y}});
+    vertices_.push_back(
+        {{at.x, at.y}, Between(piece.color0, piece.color1, (at.y - piece.corner0.y) / span.y), {uv.x, uv.y}});
   }
 }
 
 void Batch::Flush() {
   if (vertices_.empty()) return;
-  const SDL_BlendMode mode = drawnBlend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+  const SDL_BlendMode mode = drawnBlend_ ? kOver : SDL_BLENDMODE_NONE;
   SDL_Texture* texture = drawnTexture_;
   texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(&renderer_, mode);
   SDL_RenderGeometry(&renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);

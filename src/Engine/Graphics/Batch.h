@@ -21,7 +21,13 @@ class Batch {
   void AddVertex(Vec2 position, Vec2 uv, const Color& color);
   // `solid` is the part of `rect` where the quad comes out opaque, in fractions of it, so that it hides what lies
   // behind there even when it is blended.
-  void AddQuad(const Transform& toScreen, const Rect& rect, const Rect& region, const Color& color,
+  // Its colour shades from the bottom of `rect` to the top.
+  struct Shade {
+    Shade(const Color& color) : bottom(color), top(color) {}
+    Shade(const Color& bottom, const Color& top) : bottom(bottom), top(top) {}
+    Color bottom, top;
+  };
+  void AddQuad(const Transform& toScreen, const Rect& rect, const Rect& region, const Shade& shade,
                const Rect& solid = {});
 
   // Draws what the frame gathered, on the window cleared unless something opaque fills it anyway.
@@ -35,11 +41,11 @@ class Batch {
     bool blend;
     Rect clip;
     bool upright;
-    Rect box;               // around it
-    Rect solid;             // of the box, where nothing behind it shows
-    Vec2 corner0, corner1;  // of an upright quad: where its region's bottom left and top right go
-    Vec2 uv0, uv1;          // SDL's texture coordinates there
-    SDL_Color color;
+    Rect box;                          // around it
+    Rect solid;                        // of the box, where nothing behind it shows
+    Vec2 corner0, corner1;             // of an upright quad: where its region's bottom left and top right go
+    Vec2 uv0, uv1;                     // SDL's texture coordinates there
+    SDL_Color color0, color1;          // along the rows from corner0 to corner1
     std::size_t first = 0, count = 0;  // in triangles_
   };
 
@@ -53,6 +59,7 @@ class Batch {
   void Add(Piece piece);
   bool Cull();  // whether the window is covered
   void Keep(std::size_t index, const std::vector<Rect>& parts);
+  void Join();
   void Order();
   void Emit(const Piece& piece, const Rect& box);
   void Flush();

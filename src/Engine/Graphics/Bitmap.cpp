@@ -10,6 +10,61 @@
 
 namespace {
 
+constexpr int kCellSide = 16;           // pixels
+constexpr std::size_t kMostTiles = 96;  // or the picture is drawn whole
+
+enum class Ink : std::uint8_t { kNone, kSome, kFull };
+
+// What a cell holds, with the pixel all round it that filtering reads.
+Ink InkOf(const Bitmap& bitmap, glm::ivec2 cell) {
+  const glm::ivec2 first = glm::max(cell * kCellSide - 1, 0);
+  const glm::ivec2 end = glm::min((cell + 1) * kCellSide + 1, {bitmap.width, bitmap.height});
+  bool clear = true, opaque = true;
+  for (int y = first.y; y < end.y; ++y) {
+    for (int x = first.x; x < end.x; ++x) {
+      const std::uint8_t alpha = bitmap.At(x, y).a;
+      clear &= alpha == 0;
+      opaque &= alpha == 255;
+    }
+  }
+  return clear ? Ink::kNone : opaque ? Ink::kFull : Ink::kSome;
+}
+
+// Cells that hold ink alike, merged along each row and then down into runs of the same span.
+struct Run {
+  glm::ivec2 first, end;  // cells
+  Ink ink;
+};
+
+std::vector<Run> RunsOf(const Bitmap& bitmap) {
+  const glm::ivec2 cells = (glm::ivec2{bitmap.width, bitmap.height} + kCellSide - 1) / kCellSide;
+  std::vector<Run> done, open, row;
+  for (int y = 0; y < cells.y; ++y) {
+    row.clear();
+    for (int x = 0; x < cells.x; ++x) {
+      const Ink ink = InkOf(bitmap, {x, y});
+      if (ink == Ink::kNone) continue;
+      if (!row.empty() && row.back().end.x == x && row.back().ink == ink) {
+        ++row.back().end.x;
+      } else {
+        row.push_back({{x, y}, {x + 1, y + 1}, ink});
+      }
+    }
+    for (Run& run : row) {
+      const auto above = std::ranges::find_if(open, [&](const Run& other) {
+        return other.first.x == run.first.x && other.end.x == run.end.x && other.ink == run.ink;
+      });
+      if (above != open.end()) run.first.y = above->first.y;
+    }
+    for (const Run& run : open) {
+      if (std::ranges::none_of(row, [&](const Run& other) { return other.first == run.first; })) done.push_back(run);
+    }
+    open.swap(row);
+  }
+  done.insert(done.end(), open.begin(), open.end());
+  return done;
+}
+
 Bitmap CopyOf(const SDL_Surface& surface) {
   Bitmap bitmap(surface.w, surface.h);
   for (int y = 0; y < surface.h; ++y) {
@@ -25,6 +80,15 @@ Bitmap ToBitmap(SDL_Surface* surface) {
   if (!owned) return {};
   if (owned->format->format == SDL_PIXELFORMAT_RGBA32) return CopyOf(*owned);
   return ToBitmap(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+void UploadPixels(SDL_Texture& texture, const SDL_Rect* area, const Bitmap& bitmap) {
+  std::vector<std::uint32_t> words(bitmap.pixels.size());
+  std::ranges::transform(bitmap.pixels, words.begin(), [](Pixel pixel) {
+    const auto times = [a = pixel.a](std::uint32_t channel) { return (channel * a + 127) / 255; };
+    return std::uint32_t{pixel.a} << 24 | times(pixel.r) << 16 | times(pixel.g) << 8 | times(pixel.b);
+  });
+  SDL_UpdateTexture(&texture, area, words.data(), bitmap.width * sizeof(std::uint32_t));
 }
 
 bool Bitmap::Opaque() const {
@@ -59,6 +123,19 @@ Rect Bitmap::SolidPart() const {
   end -= 1;
   if (end.x <= first.x || end.y <= first.y) return {};
   return content.Part({Vec2(first.x, height - end.y) / Size(), Vec2(end.x, height - first.y) / Size()});
+}
+
+std::vector<Tile> Bitmap::Tiles() const {
+  if (std::min(width, height) < 2 * kCellSide) return {};
+  const std::vector<Run> runs = RunsOf(*this);
+  if (runs.size() > kMostTiles || runs.size() <= 1) return {};
+  std::vector<Tile> tiles;
+  for (const Run& run : runs) {
+    const glm::ivec2 first = run.first * kCellSide, end = glm::min(run.end * kCellSide, {width, height});
+    tiles.push_back({content.Part({Vec2(first.x, height - end.y) / Size(), Vec2(end.x, height - first.y) / Size()}),
+                     run.ink == Ink::kFull});
+  }
+  return tiles;
 }
 
 Bitmap Bitmap::Trimmed() const {

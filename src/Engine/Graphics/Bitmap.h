@@ -11,6 +11,13 @@ struct Pixel {
   std::uint8_t r, g, b, a;
 };
 
+// A part of a picture, in fractions of the whole as `Bitmap::content`. A solid tile is opaque throughout, and so is
+// everything that filtering reads for it.
+struct Tile {
+  Rect rect;
+  bool solid = false;
+};
+
 struct Bitmap {
   Bitmap() = default;
   Bitmap(int width, int height, Pixel fill = {}) : width(width), height(height), pixels(width * height, fill) {}
@@ -29,6 +36,10 @@ struct Bitmap {
   // The largest upright rectangle of opaque pixels, less a pixel all round, so that filtering inside it never reaches
   // a clear one. In fractions of the whole picture, as `content`; empty if there is none.
   Rect SolidPart() const;
+
+  // Where there is anything to see, in a few upright tiles, so that a large picture need not be drawn where it is
+  // clear, nor blended where it is opaque. Empty when one tile would do as well.
+  std::vector<Tile> Tiles() const;
 
   // Without its clear margins, which would cost memory and filling for nothing.
   Bitmap Trimmed() const;

@@ -40,7 +40,11 @@ Spans SpansOf(const Image& image, int axis) {
 void Image::Draw(Painter& painter) const {
   const Rect shown = FilledRect();
   if (shown.Empty()) return;
-  if (!sprite) return painter.Fill(shown, color);
+  if (!sprite) {
+    const Rect whole = Object().LocalRect();
+    const auto at = [&](float y) { return Mix(color, top.value_or(color), (y - whole.min.y) / whole.Size().y); };
+    return painter.Fill(shown, at(shown.min.y), at(shown.max.y));
+  }
 
   const Vec2 mirror{flipX ? -1 : 1, flipY ? -1 : 1};
   const Transform flip = Transform::Of(Object().LocalRect().Center() * (1.f - mirror), 0, mirror);

@@ -1,6 +1,8 @@
 // Draws a sprite over its object's rectangle, on a canvas or in the world. With no sprite it draws its plain colour.
 #pragma once
 
+#include <optional>
+
 #include "Engine/Core/Color.h"
 #include "Engine/Graphics/Visual.h"
 
@@ -13,6 +15,8 @@ class Image : public Visual {
 
   Sprite sprite;
   Color color;
+  // With no sprite, the plain colour shades into this one towards the top.
+  std::optional<Color> top;
   bool flipX = false, flipY = false;
 
   // How much of the image shows, from 0 to 1.

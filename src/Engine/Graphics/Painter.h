@@ -11,6 +11,13 @@ struct Vertex {
   Color color;
 };
 
+// A corner of a triangle that shows part of a sprite: `uv` is in fractions of it, from its bottom left.
+struct MeshVertex {
+  Vec2 position;
+  Vec2 uv;
+  Color color;
+};
+
 // A sprite, or a part of one, and where it goes.
 struct Stamp {
   Rect rect;
@@ -26,12 +33,15 @@ class Painter {
 
   // Three vertices to a triangle.
   virtual void DrawTriangles(std::span<const Vertex> vertices) = 0;
+  // The same, textured with a sprite shown at `unitsPerPixel` as given to ListArt.
+  virtual void DrawMesh(const Sprite& sprite, float unitsPerPixel, std::span<const MeshVertex> vertices) = 0;
 
   // One character standing on `pen`, thickened all round by `spread` times its size.
   virtual void DrawGlyph(char32_t character, Vec2 pen, float size, float spread, const Color& color) = 0;
 
-  virtual void Fill(const Rect& rect, const Color& color) {
-    const Vertex a{rect.min, color}, b{rect.PointAt({1, 0}), color}, c{rect.max, color}, d{rect.PointAt({0, 1}), color};
+  // Shades evenly from `bottom` to `top`.
+  virtual void Fill(const Rect& rect, const Color& bottom, const Color& top) {
+    const Vertex a{rect.min, bottom}, b{rect.PointAt({1, 0}), bottom}, c{rect.max, top}, d{rect.PointAt({0, 1}), top};
     DrawTriangles({{a, b, c, a, c, d}});
   }
 

@@ -7,6 +7,16 @@
 namespace {
 constexpr Color kBarColor = Color::Hex(0x2B1B3D);  // beside the screen, in a window of another shape
 constexpr float kInvisible = 1.f / 512;
+// A picture drawn larger than this, in fractions of the screen, is drawn by its tiles.
+constexpr float kLargePicture = 1.f / 16;
+
+// `part` in fractions of `whole`.
+Rect Within(const Rect& whole, const Rect& part) { return {whole.FractionOf(part.min), whole.FractionOf(part.max)}; }
+
+bool Large(const Rect& screenBox) {
+  const Vec2 size = screenBox.Size(), screen = Screen::Size();
+  return size.x * size.y >= kLargePicture * screen.x * screen.y;
+}
 }  // namespace
 
 void Renderer::DrawFrame() {
@@ -66,22 +76,31 @@ void Renderer::DrawSprite(const Sprite& sprite, const Stamp& stamp) {
 
   const Texture& texture = textures_.Get(sprite, stamp.unitsPerPixel * item_->restScale);
   const Rect inked = stamp.region.Intersection(texture.content);
-  if (!texture.handle || inked.Empty()) return;
+  if (!texture.placed.texture || inked.Empty()) return;
 
-  const auto inkedWithin = [&](const Rect& whole) {
-    return Rect{whole.FractionOf(inked.min), whole.FractionOf(inked.max)};
-  };
   const bool blend = !texture.opaque || color.a < 1;
-  const Rect solid = blend && color.a >= 1 ? inked.Intersection(texture.solid) : Rect{};
-  batch_.SetTexture(texture.handle.get(), blend);
-  batch_.AddQuad(toScreen, stamp.rect.Part(inkedWithin(stamp.region)), inkedWithin(texture.content), color,
-                 solid.Empty() ? Rect{} : Rect{inked.FractionOf(solid.min), inked.FractionOf(solid.max)});
+  const Rect quad = toScreen.Bounds(stamp.rect.Part(Within(stamp.region, inked)));
+  if (texture.tiles.empty() || !Large(quad)) {
+    const Rect solid = blend && color.a >= 1 ? inked.Intersection(texture.solid) : Rect{};
+    return DrawPart(texture, toScreen, stamp, inked, color, blend, solid.Empty() ? Rect{} : Within(inked, solid));
+  }
+  for (const Tile& tile : texture.tiles) {
+    const Rect part = tile.rect.Intersection(inked);
+    if (!part.Empty()) DrawPart(texture, toScreen, stamp, part, color, blend && !(tile.solid && color.a >= 1));
+  }
 }
 
-void Renderer::Fill(const Rect& rect, const Color& color) {
-  const Color faded = Faded(color);
-  batch_.SetTexture(nullptr, faded.a < 1);
-  batch_.AddQuad(item_->toScreen, rect, {}, faded);
+void Renderer::DrawPart(const Texture& texture, const Transform& toScreen, const Stamp& stamp, const Rect& part,
+                        const Color& color, bool blend, const Rect& solid) {
+  batch_.SetTexture(texture.placed.texture.get(), blend);
+  batch_.AddQuad(toScreen, stamp.rect.Part(Within(stamp.region, part)),
+                 texture.placed.area.Part(Within(texture.content, part)), color, solid);
+}
+
+void Renderer::Fill(const Rect& rect, const Color& bottom, const Color& top) {
+  const Color fadedBottom = Faded(bottom), fadedTop = Faded(top);
+  batch_.SetTexture(nullptr, fadedBottom.a < 1 || fadedTop.a < 1);
+  batch_.AddQuad(item_->toScreen, rect, {}, {fadedBottom, fadedTop});
 }
 
 void Renderer::DrawTriangles(std::span<const Vertex> vertices) {
@@ -90,13 +109,25 @@ void Renderer::DrawTriangles(std::span<const Vertex> vertices) {
     batch_.AddVertex(item_->toScreen.Point(vertex.position), {}, Faded(vertex.color));
 }
 
+void Renderer::DrawMesh(const Sprite& sprite, float unitsPerPixel, std::span<const MeshVertex> vertices) {
+  const Texture& texture = textures_.Get(sprite, unitsPerPixel * item_->restScale);
+  if (!texture.placed.texture) return;
+  batch_.SetTexture(texture.placed.texture.get(), true);
+  for (const MeshVertex& vertex : vertices) {
+    // Past the picture's clear rim lie its neighbours in the texture.
+    const Vec2 uv = glm::clamp(vertex.uv, texture.content.min, texture.content.max);
+    batch_.AddVertex(item_->toScreen.Point(vertex.position),
+                     texture.placed.area.PointAt(texture.content.FractionOf(uv)), Faded(vertex.color));
+  }
+}
+
 void Renderer::DrawGlyph(char32_t character, Vec2 pen, float size, float spread, const Color& color) {
   const Transform toScreen = item_->toScreen * Transform::Of(pen, 0, Vec2(size));
   if (!InSight(toScreen, Rect::Around({}, Vec2(3)))) return;
 
   const auto& glyph = glyphs_.Get(character, size * item_->restScale * Screen::Density(), spread);
   if (!glyph.page) return;
-  batch_.SetTexture(glyph.page, true);
+  batch_.SetTexture(glyph.page.get(), true);
   batch_.AddQuad(toScreen, glyph.rect, glyph.region, Faded(color));
 }
 

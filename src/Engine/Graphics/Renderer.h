@@ -9,7 +9,7 @@
 
 class Renderer final : private Painter {
  public:
-  explicit Renderer(SDL_Renderer& sdl) : batch_(sdl), textures_(sdl), glyphs_(sdl) {}
+  explicit Renderer(SDL_Renderer& sdl) : batch_(sdl), atlas_(sdl), textures_(atlas_), glyphs_(atlas_) {}
 
   void DrawFrame();
 
@@ -20,14 +20,18 @@ class Renderer final : private Painter {
   void Draw(const DrawItem& item);
 
   void DrawSprite(const Sprite& sprite, const Stamp& stamp) override;
+  void DrawPart(const Texture& texture, const Transform& toScreen, const Stamp& stamp, const Rect& part,
+                const Color& color, bool blend, const Rect& solid = {});
   void DrawTriangles(std::span<const Vertex> vertices) override;
-  void Fill(const Rect& rect, const Color& color) override;
+  void DrawMesh(const Sprite& sprite, float unitsPerPixel, std::span<const MeshVertex> vertices) override;
+  void Fill(const Rect& rect, const Color& bottom, const Color& top) override;
   void DrawGlyph(char32_t character, Vec2 pen, float size, float spread, const Color& color) override;
 
   bool InSight(const Transform& toScreen, const Rect& rect) const;
   Color Faded(const Color& color) const { return color.WithAlpha(color.a * item_->opacity); }
 
   Batch batch_;
+  Atlas atlas_;
   TextureCache textures_;
   GlyphCache glyphs_;
   const DrawItem* item_ = nullptr;  // the one being drawn

@@ -47,6 +47,7 @@ TextureCache::Entry& TextureCache::Find(const Sprite& sprite, float scale) {
     const auto rasterise = [bitmap = sprite.Rasteriser(PixelScale(sprite, level))] {
       Rasterised done{bitmap()};
       done.solid = done.bitmap.SolidPart();
+      done.tiles = done.bitmap.Tiles();
       return done;
     };
     const auto pending = std::async(std::launch::deferred, rasterise).share();
@@ -57,12 +58,8 @@ TextureCache::Entry& TextureCache::Find(const Sprite& sprite, float scale) {
   return found->second;
 }
 
-Texture TextureCache::Upload(const Rasterised& rasterised) const {
+Texture TextureCache::Upload(const Rasterised& rasterised) {
   const Bitmap& bitmap = rasterised.bitmap;
   if (bitmap.pixels.empty()) return {};
-  SDL_Texture* texture =
-      SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
-  SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return {SdlHandle<SDL_Texture>(texture), bitmap.content, rasterised.solid, bitmap.Opaque()};
+  return {atlas_.Place(bitmap), bitmap.content, rasterised.solid, rasterised.tiles, bitmap.Opaque()};
 }

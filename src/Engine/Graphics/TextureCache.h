@@ -5,21 +5,22 @@
 #include <map>
 #include <unordered_map>
 
-#include "Engine/Graphics/SdlHandles.h"
+#include "Engine/Graphics/Atlas.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Graphics/WorkerPool.h"
 
 struct Texture {
-  SdlHandle<SDL_Texture> handle;  // null for a picture with nothing in it
-  Rect content;                   // the part of the sprite that it covers
-  Rect solid;                     // a part of the sprite where it is opaque, if it is not all
+  Placed placed;            // no texture for a picture with nothing in it
+  Rect content;             // the part of the sprite that the picture covers
+  Rect solid;               // a part of the sprite where it is opaque, if it is not all
+  std::vector<Tile> tiles;  // where a large picture holds anything, if drawing them saves filling
   bool opaque = false;
 };
 
 // `scale` is always the screen's reference pixels to one of the sprite's.
 class TextureCache {
  public:
-  explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
+  explicit TextureCache(Atlas& atlas) : atlas_(atlas) {}
 
   // Starts rasterising on another thread, unless the texture is there or on its way.
   void Request(const Sprite& sprite, float scale) { Find(sprite, scale); }
@@ -31,12 +32,16 @@ class TextureCache {
   void BeginSurvey() { ++survey_; }
   void DropUnsurveyed();
 
-  void Clear() { sprites_.clear(); }
+  void Clear() {
+    sprites_.clear();
+    atlas_.Clear();
+  }
 
  private:
   struct Rasterised {
     Bitmap bitmap;
     Rect solid;
+    std::vector<Tile> tiles;
   };
   struct Entry {
     std::shared_future<Rasterised> pending;
@@ -45,9 +50,9 @@ class TextureCache {
   };
 
   Entry& Find(const Sprite& sprite, float scale);
-  Texture Upload(const Rasterised& rasterised) const;
+  Texture Upload(const Rasterised& rasterised);
 
-  SDL_Renderer& renderer_;
+  Atlas& atlas_;
   std::unordered_map<std::string, std::map<int, Entry>> sprites_;  // by name, then by level of detail
   int survey_ = 0;
   WorkerPool workers_;

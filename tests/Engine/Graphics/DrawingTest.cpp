@@ -89,6 +89,86 @@ TEST_F(Drawing, WhatLaterLayersHideIsLeftOutAndTheRestIsUnchanged) {
   EXPECT_TRUE(Bitmap(5, 5).SolidPart().Empty());
 }
 
+Bitmap Plain(Pixel pixel, int side = 4) { return Bitmap(side, side, pixel); }
+
+// Small pictures share a texture: each must still read only its own edge, and blend as it would alone.
+TEST_F(Drawing, PicturesThatShareATextureKeepToTheirOwnEdges) {
+  Build([&](GameObject& root) {
+    auto& canvas = AddCanvas(root, &AddCamera(root, {.layers = 0, .background = kBlue}));
+    AddImage(canvas, Sprite("test/red", Plain({255, 0, 0, 255})), {.anchor = {{0, 0.5f}, {0.5f, 1}}});
+    AddImage(canvas, Sprite("test/green", Plain({0, 255, 0, 255})), {.anchor = {{0.5f, 0.5f}, {1, 1}}});
+    AddImage(canvas, Sprite("test/mist", Plain({255, 255, 255, 128})), {.anchor = {{0, 0}, {1, 0.5f}}});
+  });
+  [[maybe_unused]] const DriverAllocationsUncounted driver;
+  Window window({.size = glm::ivec2{216, 384}, .offscreen = true});
+  runtime->RunFrame(kFrame, [&] { window.Draw(); });
+
+  const Bitmap frame = window.Capture();
+  for (const float x : {0.001f, 0.25f, 0.499f}) EXPECT_EQ(RgbAt(frame, x, 0.999f), 0xFF0000) << x;
+  for (const float x : {0.501f, 0.999f}) EXPECT_EQ(RgbAt(frame, x, 0.501f), 0x00FF00) << x;
+  for (const float x : {0.001f, 0.5f, 0.999f}) {
+    const unsigned rgb = RgbAt(frame, x, 0.25f);
+    EXPECT_NEAR(rgb >> 16, 0x80, 1) << "half white over blue, " << x;
+    EXPECT_EQ(rgb & 0xFF, 0xFF);
+  }
+}
+
+// A large picture is drawn by its tiles: nothing where it is clear, and unblended where it is opaque.
+TEST_F(Drawing, ALargePictureIsDrawnByItsTilesAndLooksTheSame) {
+  Bitmap picture(64, 64);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      picture.At(x, y) = x < 32 ? Pixel{255, 0, 0, 255} : y < 32 ? Pixel{} : Pixel{255, 255, 255, 128};
+    }
+  }
+  const std::vector<Tile> tiles = picture.Tiles();
+  ASSERT_FALSE(tiles.empty());
+  const Rect clearCorner{{0.75f, 0.75f}, {1, 1}};  // the only cell with no ink within a pixel of it
+  for (const Tile& tile : tiles) {
+    EXPECT_TRUE(tile.rect.Intersection(clearCorner).Empty());
+    EXPECT_TRUE(!tile.solid || tile.rect.max.x <= 0.25f) << "the cells beside the clear half are not solid";
+  }
+  EXPECT_TRUE(Bitmap(16, 64).Tiles().empty()) << "too narrow to be worth it";
+
+  Build([&](GameObject& root) {
+    auto& canvas = AddCanvas(root, &AddCamera(root, {.layers = 0}));
+    AddFill(canvas, kGreen, kFillParent);
+    AddImage(canvas, Sprite("test/tiled", picture), kFillParent);
+  });
+  [[maybe_unused]] const DriverAllocationsUncounted driver;
+  Window window({.size = glm::ivec2{216, 384}, .offscreen = true});
+  runtime->RunFrame(kFrame, [&] { window.Draw(); });
+
+  const Bitmap frame = window.Capture();
+  EXPECT_EQ(RgbAt(frame, 0.2f, 0.9f), 0xFF0000);
+  EXPECT_EQ(RgbAt(frame, 0.9f, 0.9f), 0x00FF00);
+  EXPECT_EQ(RgbAt(frame, 0.55f, 0.9f), 0x00FF00);
+  EXPECT_NEAR(RgbAt(frame, 0.9f, 0.2f) >> 16, 0x80, 1) << "half white over green";
+}
+
+TEST_F(Drawing, AFillShadesFromItsColourAtTheBottomToItsTop) {
+  Build([&](GameObject& root) {
+    auto& canvas = AddCanvas(root, &AddCamera(root, {.layers = 0}));
+    AddFill(canvas, kRed, kFillParent).top = kBlue;
+    Image& half = AddFill(canvas, kRed, {.anchor = {{0.5f, 0}, {1, 1}}});
+    half.top = kBlue;
+    half.fillAmount = 0.5f;
+    half.fillFrom = FillFrom::Bottom;
+  });
+  [[maybe_unused]] const DriverAllocationsUncounted driver;
+  Window window({.size = glm::ivec2{216, 384}, .offscreen = true});
+  runtime->RunFrame(kFrame, [&] { window.Draw(); });
+
+  const Bitmap frame = window.Capture();
+  EXPECT_NEAR(RgbAt(frame, 0.25f, 0.001f) >> 16, 0xFF, 1);
+  EXPECT_NEAR(RgbAt(frame, 0.25f, 0.999f) & 0xFF, 0xFF, 1);
+  for (const float x : {0.25f, 0.75f}) {
+    const unsigned middle = RgbAt(frame, x, 0.49f);
+    EXPECT_NEAR(middle >> 16, 0x80, 3) << "a partly filled one keeps the shade of the whole, " << x;
+    EXPECT_NEAR(middle & 0xFF, 0x7D, 3);
+  }
+}
+
 TEST_F(Drawing, APartOfASheetIsDrawnAloneAndABackgroundStaysOpaque) {
   const Sheet sheet(R"(<svg width="100" height="70" viewBox="0 0 100 70"><g fill="red">
       <g id="all"><g><rect width="100" height="70"/></g></g>

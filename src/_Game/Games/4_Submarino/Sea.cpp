@@ -29,6 +29,29 @@ GameObject& AddStrip(GameObject& lane, Animation& loop, const std::string& name,
   return strip.Object();
 }
 
+// Under its waves the water only deepens in colour, which plain shading draws far more cheaply than a picture. The
+// bands go on from the waves' own gradient.
+struct Depth {
+  float height;
+  Color top, bottom;
+};
+constexpr float kWaves = 80;  // the height of the picture
+constexpr std::array<Depth, 3> kDepths{{{144, Color::Hex(0x67DAE0), Color::Hex(0x3CC4D6)},
+                                        {336, Color::Hex(0x3CC4D6), Color::Hex(0x1C8FBE)},
+                                        {60, Color::Hex(0x1C8FBE), Color::Hex(0x1C8FBE)}}};
+
+GameObject& AddWater(GameObject& waves) {
+  float below = 0;
+  for (const Depth& depth : kDepths) {
+    Image& band =
+        AddFill(waves, depth.bottom,
+                {.at = {0, -below}, .size = {kWidth, depth.height}, .anchor = Anchors::kBottom, .pivot = {0.5f, 1}});
+    band.top = depth.top;
+    below += depth.height;
+  }
+  return waves;
+}
+
 void AddShoal(GameObject& lane, float y, float width, float seconds) {
   auto& shoal = lane.AddChild("Shoal", {.at = {0, y}});
   Drift(shoal, {kWidth * 0.6f, 0}, {-kWidth * 0.6f, 0}, seconds);
@@ -55,7 +78,7 @@ Animator& AddSea(GameObject& lane) {
 
   AddFill(sea, kSky, {.at = {0, kSurface - 60}, .size = {kWidth, 300}, .pivot = {0.5f, 0}});
   if (Screen::Size().y >= kHeightForHorizon) AddStrip(sea, loop, "horizon", kSurface - 30, 30);
-  Bob(AddStrip(sea, loop, "water", kSurface - 620, 120), {0, 5}, 2.6f);
+  Bob(AddWater(AddStrip(sea, loop, "water", kSurface - kWaves, 120)), {0, 5}, 2.6f);
   Twinkle(AddStrip(sea, loop, "sunbeams", kSurface - 500, 45), 0.45f, 4);
   AddStrip(sea, loop, "reef-far", kSeabed - 25, 60);
   AddShoal(sea, 130, 190, 19);

@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "_Game/Games/7_Comba/Ctrl_CarrilJumpRope.h"
+#include "_Game/Games/7_Comba/Scene.h"
 #include "_Game/Games/7_Comba/SideLook.h"
 #include "_Game/Scripts/Games/Pausing.h"
 #include "_Game/Scripts/Games/TestKeys.h"
@@ -20,7 +21,7 @@ void Recolour(const std::array<Ref<Image>, 5>& images, const Ctrl_gameJumpRope::
   images[0]->color = images[1]->color = colors.dark;
   images[2]->color = images[3]->color = colors.main;
   images[4]->color = colors.pale;
-  for (const auto& lane : lanes) lane->Object().Get<Image>()->color = colors.main;
+  for (const auto& lane : lanes) PaintSlide(lane->Object(), colors.main);
 }
 
 // Half a turn about the upright axis, which on a flat screen is a mirroring.

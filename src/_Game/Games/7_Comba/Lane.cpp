@@ -80,7 +80,25 @@ void AddPointsPopup(Ctrl_CarrilJumpRope& lane) {
   });
 }
 
+// The sheen down a slide, in pixels across its art: bands of its colour mixed with so much white. They are opaque,
+// so they cost no more than the slide they cover.
+struct Band {
+  float from, to, white;
+};
+constexpr float kSlideArtWidth = 156;
+constexpr std::array<Band, 6> kSheenBands{
+    {{11, 16, 0.6f}, {30, 42, 0.5f}, {42, 106, 0.65f}, {106, 114, 0.825f}, {114, 126, 0.65f}, {133, 138, 0.6f}}};
+constexpr const char* kSheen = "Sheen";
+
 }  // namespace
+
+void PaintSlide(GameObject& slide, Color color) {
+  slide.Get<Image>()->color = color;
+  const GameObject& sheen = *slide.Find(kSheen);
+  for (std::size_t band = 0; band < kSheenBands.size(); ++band) {
+    sheen.Child(band).Get<Image>()->color = Mix(color, kWhite, kSheenBands[band].white);
+  }
+}
 
 Sprite BallOf(int lane) { return fmt::format("games/comba/ball-{}", kLooks[lane - 1].shape); }
 
@@ -91,8 +109,12 @@ GameObject& AddPad(GameObject& button, int lane) {
 
 GameObject& AddSlide(GameObject& parent, const Place& place, Color color) {
   constexpr Vec2 kEnds{0, 8};
-  auto& slide = AddSlicedImage(parent, "games/comba/slide", kEnds, place, color).Object();
-  AddSlicedImage(slide, "games/comba/slide-bed", kEnds, kFillParent);
+  auto& slide = AddSlicedImage(parent, "games/comba/slide", kEnds, place).Object();
+  auto& sheen = slide.AddChild(kSheen, kFillParent);
+  for (const Band& band : kSheenBands) {
+    AddFill(sheen, kWhite, {.anchor = {{band.from / kSlideArtWidth, 0}, {band.to / kSlideArtWidth, 1}}});
+  }
+  PaintSlide(slide, color);
   for (const float height : {0.3f, 0.5f, 0.7f}) {
     Twinkle(AddImage(slide, "games/comba/chevron", {.anchor = Anchors::At(0.5f, height)}).Object(), 0.4f, 1.6f);
   }

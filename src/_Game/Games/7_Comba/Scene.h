@@ -23,6 +23,7 @@ void AddHedge(GameObject& half);
 // A slide with its button, its balls and its effects.
 void AddLane(GameObject& half, Ctrl_gameJumpRope& game, int player, int number);
 GameObject& AddSlide(GameObject& parent, const Place& place, Color color);
+void PaintSlide(GameObject& slide, Color color);
 // The look of that lane's button. The result is its face.
 GameObject& AddPad(GameObject& button, int lane);
 Sprite BallOf(int lane);

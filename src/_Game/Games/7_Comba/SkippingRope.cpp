@@ -12,10 +12,27 @@ constexpr float kLowest = -32, kHighest = 590;
 constexpr float kHalfWidth = 250, kSlackBulge = 0.8f, kOverheadBulge = 2;
 constexpr float kOutline = 28, kCore = 15;
 
-// It is a row of overlapping dots, which keeps its thickness whatever its curve.
-constexpr int kDots = 170, kDotsPerStripe = 10;
+// It is a ribbon textured across by the middle of a dot, which softens its edges, with a dot at each end.
+constexpr int kStripes = 17, kSegmentsPerStripe = 4, kSegments = kStripes * kSegmentsPerStripe;
 constexpr const char* kDot = "fx/dot";
 constexpr float kUnitsPerPixel = kOutline / 96;
+
+// Along `points`, `width` wide, in the colour of each segment.
+std::vector<MeshVertex> Ribbon(const std::vector<Vec2>& points, float width, const auto& colorOf) {
+  std::vector<MeshVertex> mesh;
+  const auto across = [&](std::size_t i) {
+    const Vec2 along = Normalized(points[std::min(i + 1, points.size() - 1)] - points[i ? i - 1 : 0]);
+    return Vec2{-along.y, along.x} * (width / 2);
+  };
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const Color color = colorOf(i - 1);
+    const Vec2 from = points[i - 1], to = points[i], aside = across(i - 1), beside = across(i);
+    const MeshVertex a{from + aside, {0, 0.5f}, color}, b{from - aside, {1, 0.5f}, color};
+    const MeshVertex c{to - beside, {1, 0.5f}, color}, d{to + beside, {0, 0.5f}, color};
+    mesh.insert(mesh.end(), {a, b, c, a, c, d});
+  }
+  return mesh;
+}
 
 }  // namespace
 
@@ -32,12 +49,20 @@ void SkippingRope::Draw(Painter& painter) const {
   if (inFront != (turn > 180 && turn < 360)) return;
   const Transform fromWorld = Object().ToWorld().Inverse();
   const Vec2 left = fromWorld.Point(leftEnd->ToWorld().origin), right = fromWorld.Point(rightEnd->ToWorld().origin);
-  const auto drawDot = [&](int dot, float width, Color color) {
-    const Vec2 point = PointAt(static_cast<float>(dot) / kDots, left, right);
-    painter.DrawSprite(kDot, {Rect::Around(point, Vec2(width)), color, kUnitsPerPixel});
+  std::vector<Vec2> points;
+  for (int segment = 0; segment <= kSegments; ++segment) {
+    points.push_back(PointAt(static_cast<float>(segment) / kSegments, left, right));
+  }
+  const auto stripe = [](std::size_t segment) { return segment / kSegmentsPerStripe % 2 ? kWhite : Palette::kRed; };
+  const auto draw = [&](float width, const auto& colorOf) {
+    painter.DrawMesh(kDot, kUnitsPerPixel, Ribbon(points, width, colorOf));
+    for (const std::size_t end : {std::size_t{0}, points.size() - 1}) {
+      const Color color = colorOf(std::min(end, points.size() - 2));
+      painter.DrawSprite(kDot, {Rect::Around(points[end], Vec2(width)), color, kUnitsPerPixel});
+    }
   };
-  for (int dot = 0; dot <= kDots; ++dot) drawDot(dot, kOutline, Palette::kInk);
-  for (int dot = 0; dot <= kDots; ++dot) drawDot(dot, kCore, dot / kDotsPerStripe % 2 ? kWhite : Palette::kRed);
+  draw(kOutline, [](std::size_t) { return Palette::kInk; });
+  draw(kCore, stripe);
 }
 
 void SkippingRope::ListArt(const ArtRequest& request) const { request(kDot, kUnitsPerPixel); }

@@ -1,0 +1,35 @@
+// Small pictures packed together into shared textures, so that a frame switches texture less often. Private to the
+// engine.
+#pragma once
+
+#include <memory>
+
+#include "Engine/Graphics/SdlHandles.h"
+
+using SharedTexture = std::shared_ptr<SDL_Texture>;
+
+// Where a picture went: its texture, and the part of it that it fills, in fractions from the bottom left.
+struct Placed {
+  SharedTexture texture;
+  Rect area = kUnitRect;
+};
+
+class Atlas {
+ public:
+  explicit Atlas(SDL_Renderer& renderer) : renderer_(renderer) {}
+
+  // A picture too large to share goes into a texture of its own. A page lives as long as a picture on it, or while
+  // it is being filled. Nothing, if the GPU has no room.
+  Placed Place(const Bitmap& bitmap);
+
+  // Starts a new page for what comes next.
+  void Clear() { page_.reset(); }
+
+ private:
+  glm::ivec2 Allocate(glm::ivec2 size);
+
+  SDL_Renderer& renderer_;
+  SharedTexture page_;
+  glm::ivec2 cursor_{};  // pixels, from the page's top left
+  int rowHeight_ = 0;
+};
