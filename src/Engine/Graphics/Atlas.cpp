@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr int kPageSide = 1024;
-constexpr int kLargestShared = 256;  // pixels on a side, border included
+constexpr float kLargestShared = 1.f / 4;  // of the largest page's side, border included
+constexpr int kFirstPage = 256;
 // Each picture is bordered by copies of its edge, so that filtering at its rim reads what a texture of its own would.
 constexpr int kBorder = 1;
 
@@ -24,7 +24,7 @@ Bitmap Bordered(const Bitmap& bitmap) {
 }  // namespace
 
 Placed Atlas::Place(const Bitmap& bitmap) {
-  if (std::max(bitmap.width, bitmap.height) + 2 * kBorder > kLargestShared) {
+  if (std::max(bitmap.width, bitmap.height) + 2 * kBorder > kLargestShared * largestPage_) {
     SharedTexture own = Shared(NewTexture(renderer_, bitmap.width, bitmap.height));
     if (own) UploadPixels(*own, nullptr, bitmap);
     return {std::move(own)};
@@ -34,15 +34,16 @@ Placed Atlas::Place(const Bitmap& bitmap) {
   if (!page_) return {};
   const SDL_Rect area{corner.x, corner.y, bordered.width, bordered.height};
   UploadPixels(*page_, &area, bordered);
-  const Vec2 bottomLeft(corner.x + kBorder, kPageSide - corner.y - bordered.height + kBorder);
-  return {page_, {bottomLeft / float(kPageSide), (bottomLeft + bitmap.Size()) / float(kPageSide)}};
+  const Vec2 bottomLeft(corner.x + kBorder, side_ - corner.y - bordered.height + kBorder);
+  return {page_, {bottomLeft / float(side_), (bottomLeft + bitmap.Size()) / float(side_)}};
 }
 
 // Row by row, left to right.
 glm::ivec2 Atlas::Allocate(glm::ivec2 size) {
-  if (cursor_.x + size.x > kPageSide) cursor_ = {0, cursor_.y + std::exchange(rowHeight_, 0)};
-  if (!page_ || cursor_.y + size.y > kPageSide) {
-    page_ = Shared(NewTexture(renderer_, kPageSide, kPageSide));
+  if (page_ && cursor_.x + size.x > side_) cursor_ = {0, cursor_.y + std::exchange(rowHeight_, 0)};
+  if (!page_ || cursor_.y + size.y > side_) {
+    side_ = page_ ? std::min(2 * side_, largestPage_) : std::min(kFirstPage, largestPage_);
+    page_ = Shared(NewTexture(renderer_, side_, side_));
     cursor_ = {};
     rowHeight_ = 0;
   }

@@ -16,10 +16,12 @@ struct Placed {
 
 class Atlas {
  public:
-  explicit Atlas(SDL_Renderer& renderer) : renderer_(renderer) {}
+  // Pages are square, each twice the last up to `largestPage` pixels a side, so that a few pictures take little room
+  // and many take few pages.
+  Atlas(SDL_Renderer& renderer, int largestPage) : renderer_(renderer), largestPage_(largestPage) {}
 
-  // A picture too large to share goes into a texture of its own. A page lives as long as a picture on it, or while
-  // it is being filled. Nothing, if the GPU has no room.
+  // Premultiplied pixels. A picture too large to share goes into a texture of its own. A page lives as long as a
+  // picture on it, or while it is being filled. Nothing, if the GPU has no room.
   Placed Place(const Bitmap& bitmap);
 
   // Starts a new page for what comes next.
@@ -29,6 +31,7 @@ class Atlas {
   glm::ivec2 Allocate(glm::ivec2 size);
 
   SDL_Renderer& renderer_;
+  int largestPage_, side_ = 0;
   SharedTexture page_;
   glm::ivec2 cursor_{};  // pixels, from the page's top left
   int rowHeight_ = 0;

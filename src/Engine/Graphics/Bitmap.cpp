@@ -83,12 +83,16 @@ Bitmap ToBitmap(SDL_Surface* surface) {
 }
 
 void UploadPixels(SDL_Texture& texture, const SDL_Rect* area, const Bitmap& bitmap) {
-  std::vector<std::uint32_t> words(bitmap.pixels.size());
-  std::ranges::transform(bitmap.pixels, words.begin(), [](Pixel pixel) {
-    const auto times = [a = pixel.a](std::uint32_t channel) { return (channel * a + 127) / 255; };
-    return std::uint32_t{pixel.a} << 24 | times(pixel.r) << 16 | times(pixel.g) << 8 | times(pixel.b);
-  });
-  SDL_UpdateTexture(&texture, area, words.data(), bitmap.width * sizeof(std::uint32_t));
+  SDL_UpdateTexture(&texture, area, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
+}
+
+void Bitmap::Premultiply() {
+  for (Pixel& pixel : pixels) {
+    const auto times = [alpha = pixel.a](std::uint8_t channel) {
+      return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+    };
+    pixel = {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
+  }
 }
 
 bool Bitmap::Opaque() const {

@@ -23,7 +23,7 @@ struct Bitmap {
   Bitmap(int width, int height, Pixel fill = {}) : width(width), height(height), pixels(width * height, fill) {}
 
   int width = 0, height = 0;
-  std::vector<Pixel> pixels;  // rows from the top, straight alpha
+  std::vector<Pixel> pixels;  // rows from the top, straight alpha unless premultiplied
 
   // The part of the whole picture that these pixels cover, in fractions from its bottom left.
   Rect content = kUnitRect;
@@ -40,6 +40,9 @@ struct Bitmap {
   // Where there is anything to see, in a few upright tiles, so that a large picture need not be drawn where it is
   // clear, nor blended where it is opaque. Empty when one tile would do as well.
   std::vector<Tile> Tiles() const;
+
+  // Each colour times its alpha, as textures take it.
+  void Premultiply();
 
   // Without its clear margins, which would cost memory and filling for nothing.
   Bitmap Trimmed() const;

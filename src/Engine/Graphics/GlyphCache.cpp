@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::size_t kMostPixels = 4 * 768 * 768;
+constexpr std::size_t kMostPixels = 2 << 20;
 constexpr float kSmallestSize = 6, kLargestSize = 400;
 constexpr float kSizesPerDoubling = 4;
 
@@ -21,8 +21,9 @@ const GlyphCache::Entry& GlyphCache::Get(char32_t character, float pixelSize, fl
   Entry& entry = found->second;
   if (!isNew) return entry;
 
-  const auto [bitmap, rect] = Typeface::Rasterise(character, size, spread * size);
+  auto [bitmap, rect] = Typeface::Rasterise(character, size, spread * size);
   if (bitmap.pixels.empty()) return entry;
+  bitmap.Premultiply();
   Placed placed = atlas_.Place(bitmap);
   if (!placed.texture) return entry;
   pixels_ += bitmap.pixels.size();
@@ -38,5 +39,6 @@ const GlyphCache::Entry& GlyphCache::Get(char32_t character, float pixelSize, fl
 void GlyphCache::Trim() {
   if (pixels_ <= kMostPixels) return;
   entries_.clear();
+  atlas_.Clear();
   pixels_ = 0;
 }

@@ -1,4 +1,4 @@
-// Rasterised glyphs, packed with the sprites. Private to the engine.
+// Rasterised glyphs, packed together into a few textures. Private to the engine.
 #pragma once
 
 #include <map>
@@ -14,7 +14,7 @@ class GlyphCache {
     Rect rect;           // from the pen, as fractions of the text size
   };
 
-  explicit GlyphCache(Atlas& atlas) : atlas_(atlas) {}
+  explicit GlyphCache(SDL_Renderer& renderer) : atlas_(renderer, kPageSide) {}
 
   const Entry& Get(char32_t character, float pixelSize, float spread);
 
@@ -22,7 +22,8 @@ class GlyphCache {
   void Trim();
 
  private:
-  Atlas& atlas_;
+  static constexpr int kPageSide = 512;
+  Atlas atlas_;  // of their own, as they outlive a scene's pictures
   std::map<std::tuple<char32_t, int, float>, Entry> entries_;
   std::size_t pixels_ = 0;  // of the glyphs held
 };

@@ -9,7 +9,7 @@
 
 class Renderer final : private Painter {
  public:
-  explicit Renderer(SDL_Renderer& sdl) : batch_(sdl), atlas_(sdl), textures_(atlas_), glyphs_(atlas_) {}
+  explicit Renderer(SDL_Renderer& sdl) : batch_(sdl), textures_(sdl), glyphs_(sdl) {}
 
   void DrawFrame();
 
@@ -31,7 +31,6 @@ class Renderer final : private Painter {
   Color Faded(const Color& color) const { return color.WithAlpha(color.a * item_->opacity); }
 
   Batch batch_;
-  Atlas atlas_;
   TextureCache textures_;
   GlyphCache glyphs_;
   const DrawItem* item_ = nullptr;  // the one being drawn

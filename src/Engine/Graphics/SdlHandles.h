@@ -23,15 +23,14 @@ using SdlHandle = std::unique_ptr<T, SdlDeleter>;
 // Frees the surface. Null gives an empty bitmap.
 Bitmap ToBitmap(SDL_Surface* surface);
 
-// A texture in the GPU's own layout, premultiplied: see `UploadPixels`.
+// A texture for premultiplied pixels: see `UploadPixels`.
 inline SdlHandle<SDL_Texture> NewTexture(SDL_Renderer& renderer, int width, int height) {
-  SDL_Texture* texture =
-      SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+  SDL_Texture* texture = SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
   if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   return SdlHandle<SDL_Texture>(texture);
 }
 
-// Copies straight-alpha pixels into `area` of a texture made by `NewTexture`.
+// Copies premultiplied pixels into `area` of a texture made by `NewTexture`.
 void UploadPixels(SDL_Texture& texture, const SDL_Rect* area, const Bitmap& bitmap);
 
 // A surface over the bitmap's own pixels.

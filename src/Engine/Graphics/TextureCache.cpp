@@ -48,6 +48,8 @@ TextureCache::Entry& TextureCache::Find(const Sprite& sprite, float scale) {
       Rasterised done{bitmap()};
       done.solid = done.bitmap.SolidPart();
       done.tiles = done.bitmap.Tiles();
+      done.opaque = done.bitmap.Opaque();
+      done.bitmap.Premultiply();
       return done;
     };
     const auto pending = std::async(std::launch::deferred, rasterise).share();
@@ -61,5 +63,5 @@ TextureCache::Entry& TextureCache::Find(const Sprite& sprite, float scale) {
 Texture TextureCache::Upload(const Rasterised& rasterised) {
   const Bitmap& bitmap = rasterised.bitmap;
   if (bitmap.pixels.empty()) return {};
-  return {atlas_.Place(bitmap), bitmap.content, rasterised.solid, rasterised.tiles, bitmap.Opaque()};
+  return {atlas_.Place(bitmap), bitmap.content, rasterised.solid, rasterised.tiles, rasterised.opaque};
 }

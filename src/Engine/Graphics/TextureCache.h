@@ -20,7 +20,7 @@ struct Texture {
 // `scale` is always the screen's reference pixels to one of the sprite's.
 class TextureCache {
  public:
-  explicit TextureCache(Atlas& atlas) : atlas_(atlas) {}
+  explicit TextureCache(SDL_Renderer& renderer) : atlas_(renderer, kLargestPage) {}
 
   // Starts rasterising on another thread, unless the texture is there or on its way.
   void Request(const Sprite& sprite, float scale) { Find(sprite, scale); }
@@ -38,10 +38,13 @@ class TextureCache {
   }
 
  private:
+  static constexpr int kLargestPage = 512;
+
   struct Rasterised {
     Bitmap bitmap;
     Rect solid;
     std::vector<Tile> tiles;
+    bool opaque = false;
   };
   struct Entry {
     std::shared_future<Rasterised> pending;
@@ -52,7 +55,7 @@ class TextureCache {
   Entry& Find(const Sprite& sprite, float scale);
   Texture Upload(const Rasterised& rasterised);
 
-  Atlas& atlas_;
+  Atlas atlas_;
   std::unordered_map<std::string, std::map<int, Entry>> sprites_;  // by name, then by level of detail
   int survey_ = 0;
   WorkerPool workers_;
