@@ -7,15 +7,19 @@
 namespace {
 constexpr Color kBarColor = Color::Hex(0x2B1B3D);  // beside the screen, in a window of another shape
 constexpr float kInvisible = 1.f / 512;
-// A picture drawn larger than this, in fractions of the screen, is drawn by its tiles.
+// An upright picture drawn larger than this, in fractions of the screen, is drawn by its tiles. A turned one is drawn
+// whole, as tiles that meet along only part of an edge could show a seam there.
 constexpr float kLargePicture = 1.f / 16;
+constexpr float kStraightEnough = 1e-4f;  // of a turn's sine, as a half turn leaves a rounding error
 
 // `part` in fractions of `whole`.
 Rect Within(const Rect& whole, const Rect& part) { return {whole.FractionOf(part.min), whole.FractionOf(part.max)}; }
 
-bool Large(const Rect& screenBox) {
+bool ByTiles(const Transform& toScreen, const Rect& screenBox) {
   const Vec2 size = screenBox.Size(), screen = Screen::Size();
-  return size.x * size.y >= kLargePicture * screen.x * screen.y;
+  const float turned = std::abs(toScreen.xAxis.y) + std::abs(toScreen.yAxis.x);
+  const bool upright = turned <= kStraightEnough * (std::abs(toScreen.xAxis.x) + std::abs(toScreen.yAxis.y));
+  return upright && size.x * size.y >= kLargePicture * screen.x * screen.y;
 }
 }  // namespace
 
@@ -80,7 +84,7 @@ void Renderer::DrawSprite(const Sprite& sprite, const Stamp& stamp) {
 
   const bool blend = !texture.opaque || color.a < 1;
   const Rect quad = toScreen.Bounds(stamp.rect.Part(Within(stamp.region, inked)));
-  if (texture.tiles.empty() || !Large(quad)) {
+  if (texture.tiles.empty() || !ByTiles(toScreen, quad)) {
     const Rect solid = blend && color.a >= 1 ? inked.Intersection(texture.solid) : Rect{};
     return DrawPart(texture, toScreen, stamp, inked, color, blend, solid.Empty() ? Rect{} : Within(inked, solid));
   }
