@@ -44,6 +44,7 @@ glm::ivec2 Atlas::Allocate(glm::ivec2 size) {
   if (!page_ || cursor_.y + size.y > side_) {
     side_ = page_ ? std::min(2 * side_, largestPage_) : std::min(kFirstPage, largestPage_);
     page_ = Shared(NewTexture(renderer_, side_, side_));
+    ++pagesMade_;
     cursor_ = {};
     rowHeight_ = 0;
   }

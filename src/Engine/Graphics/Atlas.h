@@ -25,13 +25,19 @@ class Atlas {
   Placed Place(const Bitmap& bitmap);
 
   // Starts a new page for what comes next.
-  void Clear() { page_.reset(); }
+  void Clear() {
+    page_.reset();
+    pagesMade_ = 0;
+  }
+
+  // Since the last `Clear`.
+  int PagesMade() const { return pagesMade_; }
 
  private:
   glm::ivec2 Allocate(glm::ivec2 size);
 
   SDL_Renderer& renderer_;
-  int largestPage_, side_ = 0;
+  int largestPage_, side_ = 0, pagesMade_ = 0;
   SharedTexture page_;
   glm::ivec2 cursor_{};  // pixels, from the page's top left
   int rowHeight_ = 0;

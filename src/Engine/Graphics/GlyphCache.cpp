@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::size_t kMostPixels = 2 << 20;
+constexpr int kMostPages = 6;
 constexpr float kSmallestSize = 6, kLargestSize = 400;
 constexpr float kSizesPerDoubling = 4;
 
@@ -26,7 +26,6 @@ const GlyphCache::Entry& GlyphCache::Get(char32_t character, float pixelSize, fl
   bitmap.Premultiply();
   Placed placed = atlas_.Place(bitmap);
   if (!placed.texture) return entry;
-  pixels_ += bitmap.pixels.size();
 
   // Half a pixel in from the glyph's clear rim, so that filtering never reaches its neighbours.
   const Vec2 half = placed.area.Size() / bitmap.Size() / 2.f;
@@ -37,8 +36,7 @@ const GlyphCache::Entry& GlyphCache::Get(char32_t character, float pixelSize, fl
 }
 
 void GlyphCache::Trim() {
-  if (pixels_ <= kMostPixels) return;
+  if (atlas_.PagesMade() <= kMostPages) return;
   entries_.clear();
   atlas_.Clear();
-  pixels_ = 0;
 }

@@ -18,12 +18,11 @@ class GlyphCache {
 
   const Entry& Get(char32_t character, float pixelSize, float spread);
 
-  // Starts afresh once the glyphs have grown too many. Only between frames.
+  // Starts afresh once the glyphs have filled too many pages. Only between frames.
   void Trim();
 
  private:
-  static constexpr int kPageSide = 512;
+  static constexpr int kPageSide = 768;
   Atlas atlas_;  // of their own, as they outlive a scene's pictures
   std::map<std::tuple<char32_t, int, float>, Entry> entries_;
-  std::size_t pixels_ = 0;  // of the glyphs held
 };

@@ -1,4 +1,5 @@
 #include "Engine/Animation/Motions.h"
+#include "Engine/Graphics/Ribbon.h"
 #include "Engine/Physics/Collider.h"
 #include "_Game/Games/6_Chapas/Ctrl_Chapa.h"
 #include "_Game/Games/6_Chapas/Scene.h"
@@ -18,13 +19,35 @@ constexpr ColliderDef kTrigger{.trigger = true};
 
 float FinishAlong(const CentreLine& line) { return line.Length() - kRunOut; }
 
-// Slices of two kinds overlap like tiles on a roof, and so follow any bend.
-void AddSurface(GameObject& road, const MapDef& def, const CentreLine& line) {
-  auto& stamps = road.Add<Stamps>();
-  const std::array slices{Art(def.name + "-road#a"), Art(def.name + "-road#b")};
-  for (int i = 0; i * kSliceStride <= line.Length(); ++i) {
-    stamps.Add(slices[i / kSlicesPerStripe % 2], line.At(i * kSliceStride));
+// The road itself: a band along its line, in stripes of its two slices, which are its cross-sections.
+class Surface : public Visual {
+ public:
+  Surface(const MapDef& def, const CentreLine& line) : slices_{Art(def.name + "-road#a"), Art(def.name + "-road#b")} {
+    std::vector<Vec2> points;
+    for (int i = 0; i * kSliceStride <= line.Length(); ++i) points.push_back(line.At(i * kSliceStride).at);
+    for (std::size_t kind = 0; kind < slices_.size(); ++kind) {
+      meshes_[kind] = Ribbon(points, slices_[kind].Size().x, [kind](std::size_t segment) {
+        return segment / kSlicesPerStripe % 2 == kind ? std::optional(kWhite) : std::nullopt;
+      });
+    }
   }
+
+  void Draw(Painter& painter) const override {
+    for (std::size_t kind = 0; kind < slices_.size(); ++kind) painter.DrawMesh(slices_[kind], 1, meshes_[kind]);
+  }
+
+  void ListArt(const ArtRequest& request) const override {
+    for (const Sprite& slice : slices_) request(slice, 1);
+  }
+
+ private:
+  std::array<Sprite, 2> slices_;
+  std::array<std::vector<MeshVertex>, 2> meshes_;
+};
+
+void AddSurface(GameObject& road, const MapDef& def, const CentreLine& line) {
+  road.AddChild("Surface").Add<Surface>(def, line);
+  auto& stamps = road.AddChild("Marks").Add<Stamps>();
   for (const float end : {0.f, line.Length()}) stamps.Add(Art("log"), line.At(end));
   for (float along = kStartLine + kChevronStride / 2; along < FinishAlong(line) - 120; along += kChevronStride) {
     stamps.Add(Art("chevron"), line.At(along));

@@ -1,6 +1,6 @@
 #include "_Game/Games/7_Comba/SkippingRope.h"
 
-#include "Engine/Graphics/Painter.h"
+#include "Engine/Graphics/Ribbon.h"
 #include "_Game/Scripts/Tools/Palette.h"
 
 namespace Comba {
@@ -16,23 +16,6 @@ constexpr float kOutline = 28, kCore = 15;
 constexpr int kStripes = 17, kSegmentsPerStripe = 4, kSegments = kStripes * kSegmentsPerStripe;
 constexpr const char* kDot = "fx/dot";
 constexpr float kUnitsPerPixel = kOutline / 96;
-
-// Along `points`, `width` wide, in the colour of each segment.
-std::vector<MeshVertex> Ribbon(const std::vector<Vec2>& points, float width, const auto& colorOf) {
-  std::vector<MeshVertex> mesh;
-  const auto across = [&](std::size_t i) {
-    const Vec2 along = Normalized(points[std::min(i + 1, points.size() - 1)] - points[i ? i - 1 : 0]);
-    return Vec2{-along.y, along.x} * (width / 2);
-  };
-  for (std::size_t i = 1; i < points.size(); ++i) {
-    const Color color = colorOf(i - 1);
-    const Vec2 from = points[i - 1], to = points[i], aside = across(i - 1), beside = across(i);
-    const MeshVertex a{from + aside, {0, 0.5f}, color}, b{from - aside, {1, 0.5f}, color};
-    const MeshVertex c{to - beside, {1, 0.5f}, color}, d{to + beside, {0, 0.5f}, color};
-    mesh.insert(mesh.end(), {a, b, c, a, c, d});
-  }
-  return mesh;
-}
 
 }  // namespace
 
@@ -54,6 +37,7 @@ void SkippingRope::Draw(Painter& painter) const {
     points.push_back(PointAt(static_cast<float>(segment) / kSegments, left, right));
   }
   const auto stripe = [](std::size_t segment) { return segment / kSegmentsPerStripe % 2 ? kWhite : Palette::kRed; };
+  const auto ink = [](std::size_t) { return Palette::kInk; };
   const auto draw = [&](float width, const auto& colorOf) {
     painter.DrawMesh(kDot, kUnitsPerPixel, Ribbon(points, width, colorOf));
     for (const std::size_t end : {std::size_t{0}, points.size() - 1}) {
@@ -61,7 +45,7 @@ void SkippingRope::Draw(Painter& painter) const {
       painter.DrawSprite(kDot, {Rect::Around(points[end], Vec2(width)), color, kUnitsPerPixel});
     }
   };
-  draw(kOutline, [](std::size_t) { return Palette::kInk; });
+  draw(kOutline, ink);
   draw(kCore, stripe);
 }
 
