@@ -24,13 +24,9 @@ class Atlas {
   // picture on it, or while it is being filled. Nothing, if the GPU has no room.
   Placed Place(const Bitmap& bitmap);
 
-  // Starts a new page for what comes next.
-  void Clear() {
-    page_.reset();
-    pagesMade_ = 0;
-  }
+  // What comes next goes on a new page.
+  void StartPage() { page_.reset(); }
 
-  // Since the last `Clear`.
   int PagesMade() const { return pagesMade_; }
 
  private:

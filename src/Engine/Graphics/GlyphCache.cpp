@@ -36,7 +36,8 @@ const GlyphCache::Entry& GlyphCache::Get(char32_t character, float pixelSize, fl
 }
 
 void GlyphCache::Trim() {
-  if (atlas_.PagesMade() <= kMostPages) return;
+  if (atlas_.PagesMade() - pagesBefore_ <= kMostPages) return;
   entries_.clear();
-  atlas_.Clear();
+  atlas_.StartPage();
+  pagesBefore_ = atlas_.PagesMade();
 }

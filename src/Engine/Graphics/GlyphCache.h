@@ -25,4 +25,5 @@ class GlyphCache {
   static constexpr int kPageSide = 768;
   Atlas atlas_;  // of their own, as they outlive a scene's pictures
   std::map<std::tuple<char32_t, int, float>, Entry> entries_;
+  int pagesBefore_ = 0;  // those made before the last fresh start
 };

@@ -40,6 +40,7 @@ void Renderer::DrawFrame() {
 // What is shown now goes to the workers first. A new scene's hidden art follows, to be ready when it appears.
 void Renderer::PrepareArt(const std::vector<DrawItem>& items) {
   glyphs_.Trim();
+  textures_.BeginFrame();
   const bool resized = std::exchange(density_, Screen::Density()) != Screen::Density();
   if (resized) textures_.Clear();
   if (scene_ && !resized) return RequestArt(items);

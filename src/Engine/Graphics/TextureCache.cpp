@@ -63,5 +63,6 @@ TextureCache::Entry& TextureCache::Find(const Sprite& sprite, float scale) {
 Texture TextureCache::Upload(const Rasterised& rasterised) {
   const Bitmap& bitmap = rasterised.bitmap;
   if (bitmap.pixels.empty()) return {};
+  if (std::exchange(newFrame_, false)) atlas_.StartPage();
   return {atlas_.Place(bitmap), bitmap.content, rasterised.solid, rasterised.tiles, rasterised.opaque};
 }

@@ -28,14 +28,15 @@ class TextureCache {
   // Waits for the texture if need be.
   const Texture& Get(const Sprite& sprite, float scale);
 
+  // What a frame brings goes on a page of its own, so that it never waits for the GPU to finish with a page that the
+  // last frame drew from.
+  void BeginFrame() { newFrame_ = true; }
+
   // Frees what was neither requested nor used between these two calls.
   void BeginSurvey() { ++survey_; }
   void DropUnsurveyed();
 
-  void Clear() {
-    sprites_.clear();
-    atlas_.Clear();
-  }
+  void Clear() { sprites_.clear(); }
 
  private:
   static constexpr int kLargestPage = 512;
@@ -58,5 +59,6 @@ class TextureCache {
   Atlas atlas_;
   std::unordered_map<std::string, std::map<int, Entry>> sprites_;  // by name, then by level of detail
   int survey_ = 0;
+  bool newFrame_ = true;
   WorkerPool workers_;
 };
