@@ -1,6 +1,7 @@
 #include "Orvane/Audio/AudioManager.h"
 
 #include "Engine/Storage/Preferences.h"
+#include "Orvane/Audio/AnimatorSound.h"
 #include "Orvane/Audio/AudioManagerTemplate.h"
 #include "Orvane/Audio/MuteAudioSource.h"
 #include "Orvane/Audio/OnClickAudioClip.h"
@@ -104,6 +105,8 @@ TEST_F(AudioManagerTest, LibrarySoundsTakeTheirVolumeAndPitchAndThePoolRotates) 
   audio.PlaySound("plain", 0.5f);
   EXPECT_EQ(played.at(0).source, audio._sfxJuke.Get());
   EXPECT_EQ(played.at(0).volume, 0.25f);
+  Scenes::Root().Add<AnimatorSound>().PlaySound("plain");
+  EXPECT_EQ(played.at(1).volume, 0.5f) << "an animation's event plays at the sound's own volume";
 
   const auto& pool = audio._sfxPitchedJukes;
   for (std::size_t i = 0; i < pool.size(); ++i) {

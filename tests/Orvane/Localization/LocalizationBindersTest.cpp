@@ -37,16 +37,16 @@ TEST_F(LocalizationBindersTest, ALabelFollowsItsCodeAndTheLanguageWhileItsBinder
 }
 
 TEST_F(LocalizationBindersTest, AnImageKeepsItsPictureInALanguageThatHasNone) {
-  const Sprite star("fx/star"), heart("fx/heart");
+  const Sprite star("fx/star"), sparkle("fx/sparkle");
   auto& binder = object.Add<LocalizedImage>();
   binder.image = object.Add<Image>();
-  binder.localizations = {{English, star}, {German, heart}, {German, star}};
+  binder.localizations = {{English, star}, {German, sparkle}, {German, star}};
   RunFrames();
   EXPECT_EQ(binder.image->sprite, star);
 
   for (const SystemLanguage language : {German, Italian}) {
     localization.SetLanguage(language);
-    EXPECT_EQ(binder.image->sprite, heart);
+    EXPECT_EQ(binder.image->sprite, sparkle);
   }
 }
 

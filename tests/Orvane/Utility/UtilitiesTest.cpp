@@ -3,6 +3,7 @@
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Host/Device.h"
 #include "Engine/UI/Canvas.h"
+#include "Orvane/UI/CanvasSetMainCamera.h"
 #include "Orvane/UI/FPS.h"
 #include "Orvane/UI/HyperLinkPointer.h"
 #include "Orvane/Utility/Accelerometer.h"
@@ -67,6 +68,15 @@ TEST_F(UtilitiesTest, ACanvasFillsItsCamerasWorldRectangle) {
   const Rect seen = Utility::CameraWorldRect(camera), canvas = Utility::ToWorldRect(AddCanvas(Scenes::Root()));
   EXPECT_NEAR(seen.max.y, 6, 1e-4);
   EXPECT_LT(glm::distance(seen.min, canvas.min) + glm::distance(seen.max, canvas.max), 1e-4);
+}
+
+TEST_F(UtilitiesTest, ACanvasCanBeHandedToTheMainCamera) {
+  auto& canvas = *AddCanvas(Scenes::Root(), &AddCamera(Scenes::Root())).Get<Canvas>();
+  Camera& main = AddCamera(Scenes::Root());
+  canvas.Object().Add<CanvasSetMainCamera>()._canvas = canvas;
+  EXPECT_NE(canvas.WorldCamera(), &main);
+  RunFrames();
+  EXPECT_EQ(canvas.WorldCamera(), &main);
 }
 
 TEST_F(UtilitiesTest, AClickOpensOnlyAWebLinkThatItHits) {
