@@ -30,8 +30,9 @@ class SubmarinoBot : public Bot {
     const Body& body = *(player == 1 ? game.bodyP1 : game.bodyP2);
     GameObject& pieces = *(player == 1 ? game.pfMinaP1 : game.pfMinaP2).parent;
     const GameObject* button = pieces.Parent()->Find("Thrust");
+    if (!button) co_return;
     Perception<Glance> eyes;
-    for (bool holding = false; button;) {
+    for (bool holding = false;;) {
       co_await Seconds(kGlanceSeconds);
       const Vec2 pilot = body.Object().LocalPosition();
       const float climb = pieces.ToWorld().Inverse().Vector(body.Velocity()).y;
