@@ -88,3 +88,13 @@ TEST_F(HandOverTest, SleepingInTheBackgroundIsNoStall) {
 }
 
 }  // namespace
+
+TEST_F(HandOverTest, PreferencesAreWrittenOnAnotherThreadAndAQuitWaitsForTheLast) {
+  for (int wins = 1; wins <= 200; ++wins) {
+    Preferences::SetInt("wins", wins);
+    Preferences::Save();
+    if (wins % 50) continue;
+    Relaunch();
+    EXPECT_EQ(Preferences::GetInt("wins"), wins) << "as read back from the file";
+  }
+}

@@ -20,7 +20,7 @@ Runtime::~Runtime() {
   auto& world = PerRun<World>();
   world.Unload(Scenes::Root());
   world.Unload(world.Persistent());
-  Preferences::Save();
+  Preferences::Flush();
   PerRunDetail::EndRun();
 }
 
@@ -74,7 +74,7 @@ void Runtime::SetInBackground(bool inBackground) {
     InputFeed::CancelAll();
     world.CallAppFocus(false);
     world.CallAppPause(true);
-    Preferences::Save();
+    Preferences::Flush();
   } else {
     world.CallAppPause(false);
     world.CallAppFocus(true);

@@ -1,10 +1,12 @@
 #include "Engine/Storage/Preferences.h"
 
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/PerRun.h"
 #include "Engine/Host/Application.h"
+#include "Engine/Storage/FileWriter.h"
 #include "Engine/Storage/Files.h"
 
 namespace fs = std::filesystem;
@@ -37,6 +39,20 @@ struct Store {
   bool loaded = false;
   bool changed = false;
   bool damagedFileInTheWay = false;
+  std::unique_ptr<FileWriter> writer;  // made by the first save, for the data folder of this run
+
+  FileWriter& Writer() {
+    if (!writer) writer = std::make_unique<FileWriter>(FilePath());
+    return *writer;
+  }
+
+  // A refused write is told here, on the main thread; its changes wait for the next save.
+  void NoteFailure() {
+    const auto error = writer ? writer->TakeFailure() : std::nullopt;
+    if (!error) return;
+    changed = true;
+    Log::Error("[Preferences.Save] Cannot write {}: {}", FilePath().string(), error->message());
+  }
 
   void Load() {
     loaded = true;
@@ -99,14 +115,20 @@ void Delete(std::string_view key) {
 
 void Save() {
   auto& store = PerRun<Store>();
+  store.NoteFailure();
   if (!store.changed) return;
   if (store.damagedFileInTheWay && !SetFileAside()) return;
   store.damagedFileInTheWay = false;
 
-  const std::string text = store.values.dump(2, ' ', false, json::error_handler_t::replace) + '\n';
-  const std::error_code error = Files::Replace(FilePath(), text);
-  store.changed = static_cast<bool>(error);
-  if (error) Log::Error("[Preferences.Save] Cannot write {}: {}", FilePath().string(), error.message());
+  store.Writer().Write(store.values.dump(2, ' ', false, json::error_handler_t::replace) + '\n');
+  store.changed = false;
+}
+
+void Flush() {
+  Save();
+  auto& store = PerRun<Store>();
+  if (store.writer) store.writer->Wait();
+  store.NoteFailure();
 }
 
 }  // namespace Preferences

@@ -22,8 +22,11 @@ void SetString(std::string_view key, std::string_view value);
 bool Has(std::string_view key);
 void Delete(std::string_view key);
 
-// Writes the file if anything has changed, as the Runtime does on going to the background and on quitting. A refused
-// write logs an error and leaves the old file; the changes wait for the next try.
+// Writes the file if anything has changed, on a thread of its own, so that the frame goes on at once. A refused write
+// leaves the old file, and the next save or flush logs an error and tries again.
 void Save();
+// Saves and returns once the file is written or refused, as the Runtime does on going to the background and on
+// quitting, when the app may be stopped at any moment.
+void Flush();
 
 }  // namespace Preferences

@@ -91,15 +91,27 @@ TEST_F(PreferencesTest, EveryDamagedFileIsReportedAndKept) {
   EXPECT_THAT(ContentsOfFolder(), testing::IsSupersetOf(damaged));
 }
 
+TEST_F(PreferencesTest, ASaveIsWrittenWithoutWaitingForItAndTheNewestOfManyWins) {
+  for (int wins = 1; wins <= 100; ++wins) {
+    Preferences::SetInt("wins", wins);
+    Preferences::Save();
+  }
+  for (int look = 0; look < 10'000 && JsonValue::Parse(Files::Read(file).value_or(""))["wins"].Int() != 100; ++look) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(ContentsOfFolder(), std::vector<std::string>{"{\n  \"wins\": 100\n}\n"}) << "no draft is left behind";
+}
+
 TEST_F(PreferencesTest, ARefusedWriteLeavesTheOldFileAndIsTriedAgain) {
   Preferences::SetInt("wins", 1);
-  Preferences::Save();
+  Preferences::Flush();
   const auto before = ContentsOfFolder();
 
   Preferences::SetInt("wins", 2);
   {
     const FullDisk fullDisk;
     Preferences::Save();
+    Preferences::Flush();
   }
   EXPECT_TRUE(Logged("Cannot write"));
   EXPECT_EQ(ContentsOfFolder(), before);
@@ -159,7 +171,7 @@ TEST_F(PreferencesTest, WithNoUsableDataFolderValuesLastForTheRun) {
   settings.dataDir = "/dev/null/data";
   Relaunch();
   Preferences::SetInt("wins", 1);
-  Preferences::Save();
+  Preferences::Flush();
   EXPECT_TRUE(Logged("Cannot write"));
   EXPECT_EQ(Preferences::GetInt("wins"), 1);
 }
