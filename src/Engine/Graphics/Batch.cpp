@@ -8,6 +8,9 @@ namespace {
 
 // An opaque box smaller than this hides too little to be worth cutting others around it.
 constexpr float kSmallestCover = 256;  // pixels
+// How near a whole number of pixels counts as one, and a scale as that of a texel to a pixel.
+constexpr float kWholeEnough = 1.f / 256;
+constexpr float kSameScale = 1.f / 2048;
 // A quad cut into more parts than this is drawn whole instead.
 constexpr std::size_t kMostParts = 24;
 constexpr float kStraightEnough = 1.f / 1024;  // pixels
@@ -63,6 +66,24 @@ void Subtract(const Rect& part, const Rect& clip, const Rect& cover, std::vector
   }
 }
 
+bool Whole(Vec2 v) { return glm::all(glm::lessThan(glm::abs(v - glm::round(v)), Vec2(kWholeEnough))); }
+
+// Moves an upright quad shown at a texel to a pixel by the group's shift, which the first such quad sets so that its
+// texels fall on whole pixels. Whether each pixel then takes one texel as it is.
+bool Align(Vec2& corner0, Vec2& corner1, Vec2 uv0, Vec2 uv1, Vec2 textureSize, std::optional<Vec2>& shift) {
+  const Vec2 texels = (uv1 - uv0) * textureSize, size = corner1 - corner0;
+  if (glm::any(glm::lessThan(glm::abs(texels), Vec2(1)))) return false;
+  const Vec2 scale = size / texels;
+  if (glm::any(glm::greaterThan(glm::abs(glm::abs(scale) - 1.f), Vec2(kSameScale)))) return false;
+  if (!shift) {
+    const Vec2 textureCorner = corner0 - uv0 * textureSize * scale;  // where texel (0, 0) would land
+    shift = glm::round(textureCorner) - textureCorner;
+  }
+  corner0 += *shift;
+  corner1 += *shift;
+  return Whole(corner0) && glm::all(glm::lessThan(glm::abs(glm::abs(size) - glm::abs(texels)), Vec2(0.25f)));
+}
+
 }  // namespace
 
 void Batch::BeginFrame(const Color& background) {
@@ -78,9 +99,15 @@ void Batch::SetClip(const Rect& clip) {
   clipPixels_ = {glm::round(pixels.min), glm::max(glm::round(pixels.max), glm::round(pixels.min) + 1.f)};
 }
 
-void Batch::SetTexture(SDL_Texture* texture, bool blend) {
+void Batch::SetTexture(SDL_Texture* texture, bool blend, bool mayAlign) {
+  if (texture != texture_) {
+    glm::ivec2 size{};
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+    textureSize_ = size;
+  }
   texture_ = texture;
   blend_ = blend;
+  mayAlign_ = mayAlign;
 }
 
 void Batch::AddVertex(Vec2 position, Vec2 uv, const Color& color) {
@@ -110,18 +137,21 @@ void Batch::AddQuad(const Transform& toScreen, const Rect& rect, const Rect& reg
   }
   Transform upright = toScreen;
   upright.xAxis.y = upright.yAxis.x = 0;
-  const Vec2 corner0 = toPixels_.Point(upright.Point(rect.PointAt({0, 0})));
-  const Vec2 corner1 = toPixels_.Point(upright.Point(rect.PointAt({1, 1})));
+  Vec2 corner0 = toPixels_.Point(upright.Point(rect.PointAt({0, 0})));
+  Vec2 corner1 = toPixels_.Point(upright.Point(rect.PointAt({1, 1})));
+  const Vec2 uv0 = ToSdl(region.PointAt({0, 0})), uv1 = ToSdl(region.PointAt({1, 1}));
+  const bool aligned = texture_ && mayAlign_ && Align(corner0, corner1, uv0, uv1, textureSize_, groupShift_);
   Add({.texture = texture_,
        .blend = blend_,
        .upright = true,
+       .aligned = aligned,
        .box = BoxAround(corner0, corner1),
        .solid = solid.Empty() ? Rect{}
                               : BoxAround(glm::mix(corner0, corner1, solid.min), glm::mix(corner0, corner1, solid.max)),
        .corner0 = corner0,
        .corner1 = corner1,
-       .uv0 = ToSdl(region.PointAt({0, 0})),
-       .uv1 = ToSdl(region.PointAt({1, 1})),
+       .uv0 = uv0,
+       .uv1 = uv1,
        .color0 = ToBytes(shade.bottom),
        .color1 = ToBytes(shade.top)});
 }
@@ -138,6 +168,7 @@ void Batch::EndFrame() {
   }
   Order();
   Join();
+  ChooseSampling();
   const Rect* clip = nullptr;
   for (const Part& part : kept_) {
     const Piece& piece = pieces_[part.piece];
@@ -271,6 +302,25 @@ void Batch::Join() {
       for (std::size_t part = first; part < end; ++part) kept_[part].blend = true;
     }
     first = end;
+  }
+}
+
+void Batch::ChooseSampling() {
+  std::vector<std::pair<SDL_Texture*, bool>> textures;  // and whether all of it is aligned
+  for (const Part& part : kept_) {
+    const Piece& piece = pieces_[part.piece];
+    if (!piece.texture) continue;
+    const auto known = std::ranges::find(textures, piece.texture, &std::pair<SDL_Texture*, bool>::first);
+    if (known == textures.end()) {
+      textures.emplace_back(piece.texture, piece.aligned);
+    } else {
+      known->second = known->second && piece.aligned;
+    }
+  }
+  for (const auto& [texture, aligned] : textures) {
+    const SDL_ScaleMode wanted = aligned ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode mode{};
+    if (SDL_GetTextureScaleMode(texture, &mode) == 0 && mode != wanted) SDL_SetTextureScaleMode(texture, wanted);
   }
 }
 

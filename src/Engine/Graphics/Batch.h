@@ -2,6 +2,7 @@
 // runs that share a texture and a clip. Private to the engine.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "Engine/Core/Color.h"
@@ -16,7 +17,12 @@ class Batch {
   void BeginFrame(const Color& background);
 
   void SetClip(const Rect& clip);
-  void SetTexture(SDL_Texture* texture, bool blend);
+  // An upright quad that `mayAlign`, shown a texel to a pixel, is moved by less than a pixel so that its texels fall on
+  // whole pixels, and so is every such quad after it until the next group starts. Where each pixel then takes one
+  // texel as it is, the cheaper nearest sampling draws the same, and its texture gets that whenever everything drawn
+  // from it this frame is aligned so. Text keeps its place, as its letters must keep their spacing.
+  void SetTexture(SDL_Texture* texture, bool blend, bool mayAlign = false);
+  void StartGroup() { groupShift_.reset(); }
 
   void AddVertex(Vec2 position, Vec2 uv, const Color& color);
   // `solid` is the part of `rect` where the quad comes out opaque, in fractions of it, so that it hides what lies
@@ -41,6 +47,7 @@ class Batch {
     bool blend;
     Rect clip;
     bool upright;
+    bool aligned = false;              // a texel to a pixel, on whole pixels
     Rect box;                          // around it
     Rect solid;                        // of the box, where nothing behind it shows
     Vec2 corner0, corner1;             // of an upright quad: where its region's bottom left and top right go
@@ -61,6 +68,7 @@ class Batch {
   void Keep(std::size_t index, const std::vector<Rect>& parts);
   void Join();
   void Order();
+  void ChooseSampling();
   void Emit(const Piece& piece, const Rect& box);
   void Flush();
 
@@ -69,7 +77,10 @@ class Batch {
   Rect clip_, clipPixels_;  // on the screen, and in whole pixels
   SDL_Color background_{};
   SDL_Texture* texture_ = nullptr;
+  Vec2 textureSize_{};  // in texels
   bool blend_ = true;
+  bool mayAlign_ = false;
+  std::optional<Vec2> groupShift_;  // in pixels
 
   std::vector<Piece> pieces_;
   std::vector<SDL_Vertex> triangles_;

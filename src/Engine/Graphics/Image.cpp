@@ -50,6 +50,7 @@ void Image::Draw(Painter& painter) const {
   const Transform flip = Transform::Of(Object().LocalRect().Center() * (1.f - mirror), 0, mirror);
   const float unitsPerPixel = UnitsPerPixel();
   const Spans columns = SpansOf(*this, 0);
+  const Stamp::Snap snap = border != Vec2{} ? Stamp::Snap::Never : Stamp::Snap::WithTheOthersBefore;
   for (const Span& row : SpansOf(*this, 1)) {
     for (const Span& column : columns) {
       const Rect cell{{column.from, row.from}, {column.to, row.to}};
@@ -57,7 +58,7 @@ void Image::Draw(Painter& painter) const {
       const Rect part = cell.Intersection(shown);
       if (part.Empty()) continue;
       const Rect partOfRegion = region.Part({cell.FractionOf(part.min), cell.FractionOf(part.max)});
-      painter.DrawSprite(sprite, {part, color, unitsPerPixel, partOfRegion, flip});
+      painter.DrawSprite(sprite, {part, color, unitsPerPixel, partOfRegion, flip, snap});
     }
   }
 }

@@ -25,6 +25,10 @@ struct Stamp {
   float unitsPerPixel;      // as given to ListArt
   Rect region = kUnitRect;  // fractions of the sprite
   Transform transform;      // applied to `rect`
+  // Shown upright, a texel to a pixel, a stamp is moved by less than a pixel so that its texels fall on whole pixels,
+  // which draws it sharper and cheaper. The cells of a tiled picture move together, those of a sliced one not at all,
+  // as its middle is stretched and its edges are not.
+  enum class Snap { Alone, WithTheOthersBefore, Never } snap = Snap::Alone;
 };
 
 class Painter {

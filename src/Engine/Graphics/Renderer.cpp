@@ -71,6 +71,7 @@ void Renderer::Draw(const DrawItem& item) {
   if (item.opacity < kInvisible || item.clip.Empty()) return;
   item_ = &item;
   batch_.SetClip(item.clip);
+  batch_.StartGroup();
   item.visual->Draw(*this);
 }
 
@@ -84,6 +85,7 @@ void Renderer::DrawSprite(const Sprite& sprite, const Stamp& stamp) {
   if (!texture.placed.texture || inked.Empty()) return;
 
   const bool blend = !texture.opaque || color.a < 1;
+  if (stamp.snap == Stamp::Snap::Alone) batch_.StartGroup();  // its tiles move together
   const Rect quad = toScreen.Bounds(stamp.rect.Part(Within(stamp.region, inked)));
   if (texture.tiles.empty() || !ByTiles(toScreen, quad)) {
     const Rect solid = blend && color.a >= 1 ? inked.Intersection(texture.solid) : Rect{};
@@ -97,7 +99,7 @@ void Renderer::DrawSprite(const Sprite& sprite, const Stamp& stamp) {
 
 void Renderer::DrawPart(const Texture& texture, const Transform& toScreen, const Stamp& stamp, const Rect& part,
                         const Color& color, bool blend, const Rect& solid) {
-  batch_.SetTexture(texture.placed.texture.get(), blend);
+  batch_.SetTexture(texture.placed.texture.get(), blend, stamp.snap != Stamp::Snap::Never);
   batch_.AddQuad(toScreen, stamp.rect.Part(Within(stamp.region, part)),
                  texture.placed.area.Part(Within(texture.content, part)), color, solid);
 }

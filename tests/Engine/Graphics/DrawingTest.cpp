@@ -146,6 +146,50 @@ TEST_F(Drawing, ALargePictureIsDrawnByItsTilesAndLooksTheSame) {
   EXPECT_NEAR(RgbAt(frame, 0.9f, 0.2f) >> 16, 0x80, 1) << "half white over green";
 }
 
+// A picture shown a texel to a pixel lands on whole pixels, sharp, and the cells of a tiled one meet without a seam;
+// the same texture shown larger in a later frame is still filtered smoothly.
+TEST_F(Drawing, APictureShownATexelToAPixelIsSharpAndATiledOneHasNoSeams) {
+  Bitmap checks(8, 8);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) checks.At(x, y) = (x + y) % 2 ? Pixel{255, 255, 255, 255} : Pixel{0, 0, 0, 255};
+  }
+  const Sprite sprite("test/checks", checks);
+  constexpr float kUnitsPerPixel = 5;  // a window a fifth of the reference size
+  Image* large = nullptr;
+  Build([&](GameObject& root) {
+    auto& canvas = AddCanvas(root, &AddCamera(root, {.layers = 0}));
+    AddFill(canvas, kRed, kFillParent);
+    const Vec2 offPixel = Vec2(0.3f, 0.6f) * kUnitsPerPixel;
+    AddImage(canvas, sprite, {.at = Vec2{-200, 300} + offPixel, .size = Vec2(8 * kUnitsPerPixel)});
+    auto& tiled = AddImage(canvas, sprite, {.at = Vec2{0, -300} + offPixel, .size = Vec2{80, 8} * kUnitsPerPixel});
+    tiled.textureRect.max = {10, 1};
+    large = &AddImage(canvas, sprite, {.at = {0, 0}, .size = Vec2(32 * kUnitsPerPixel)});
+    large->Object().SetActive(false);
+  });
+  [[maybe_unused]] const DriverAllocationsUncounted driver;
+  Window window({.size = glm::ivec2{216, 384}, .offscreen = true});
+  runtime->RunFrame(kFrame, [&] { window.Draw(); });
+
+  // Black and white by turns, with neither grey nor the red behind showing through.
+  const auto checkered = [](const Bitmap& frame, glm::ivec2 first, int width) {
+    for (int x = first.x; x < first.x + width; ++x) {
+      const Pixel pixel = frame.At(x, first.y), next = frame.At(x + 1, first.y);
+      if ((pixel.r != 0 && pixel.r != 255) || pixel.g != pixel.r || next.r == pixel.r) return false;
+    }
+    return true;
+  };
+  Bitmap frame = window.Capture();
+  const glm::ivec2 picture{216 / 2 - 40, 384 / 2 - 60}, strip{216 / 2 - 40 + 1, 384 / 2 + 60};
+  EXPECT_TRUE(checkered(frame, picture + glm::ivec2{-3, 0}, 6)) << "the picture";
+  EXPECT_TRUE(checkered(frame, strip, 78)) << "the tiled strip, across its nine seams";
+
+  large->Object().SetActive(true);
+  runtime->RunFrame(kFrame, [&] { window.Draw(); });
+  frame = window.Capture();
+  const Pixel edge = frame.At(216 / 2 + 2, 384 / 2);  // between two of its four-pixel squares
+  EXPECT_TRUE(edge.r > 0 && edge.r < 255) << "the larger copy is filtered: " << int(edge.r);
+}
+
 TEST_F(Drawing, AFillShadesFromItsColourAtTheBottomToItsTop) {
   Build([&](GameObject& root) {
     auto& canvas = AddCanvas(root, &AddCamera(root, {.layers = 0}));
