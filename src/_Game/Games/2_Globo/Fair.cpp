@@ -12,8 +12,11 @@ constexpr Vec2 kWheelHub{-380, 778};
 constexpr float kWheelSpeed = -14, kWheelRadius = 150;  // degrees a second, and pixels
 constexpr int kCabins = 8;
 
+// Shaded from the haze over the fair up to the blue, in two steps.
 void AddSky(GameObject& half) {
-  AddImage(half, "games/globo/sky", kFillParent);
+  constexpr float kHaze = 0.3f;
+  AddFill(half, Color::Hex(0xFFEFD6), {.anchor = {{0, 0}, {1, kHaze}}}).top = Color::Hex(0xBDEBFB);
+  AddFill(half, Color::Hex(0xBDEBFB), {.anchor = {{0, kHaze}, {1, 1}}}).top = Color::Hex(0x57C7F2);
   struct Cloud {
     float height, width, seconds;
   };

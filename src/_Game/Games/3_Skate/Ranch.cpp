@@ -14,7 +14,7 @@ void AddSky(GameObject& half) {
   auto& sky = half.AddChild("Sky", {.anchor = {{0, 0.5f}, {1, 1}}});
   sky.sortingOrder = Depth::kSky;
   AddFill(sky, kPasture, {.anchor = {{0, -1}, {1, 0}}});
-  AddImage(sky, "games/skate/sky", kFillParent);
+  AddFill(sky, Color::Hex(0xDBF6FF), kFillParent).top = Color::Hex(0x57C7F2);
   Sway(AddImage(sky, "games/skate/sun", {.at = {250, -170}, .size = Vec2(150), .anchor = Anchors::kTop}).Object(), 10,
        5);
   struct Cloud {
