@@ -99,15 +99,16 @@ bool Bitmap::Opaque() const {
   return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; });
 }
 
-Rect Bitmap::SolidPart() const {
-  // Row by row, how many opaque pixels stand above and including each one; the largest rectangle under that skyline
+// The largest upright rectangle of pixels that pass `keeps`, less a pixel all round, in fractions of the whole.
+Rect Bitmap::LargestPart(const std::function<bool(Pixel)>& keeps) const {
+  // Row by row, how many kept pixels stand above and including each one; the largest rectangle under that skyline
   // comes from a stack of rising heights.
   std::vector<int> heights(width + 1, 0);
   std::vector<int> rising;
   int bestArea = 0;
   glm::ivec2 first{}, end{};  // pixels, rows from the top
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) heights[x] = At(x, y).a == 255 ? heights[x] + 1 : 0;
+    for (int x = 0; x < width; ++x) heights[x] = keeps(At(x, y)) ? heights[x] + 1 : 0;
     rising.clear();
     for (int x = 0; x <= width; ++x) {
       while (!rising.empty() && heights[rising.back()] >= heights[x]) {
@@ -127,6 +128,21 @@ Rect Bitmap::SolidPart() const {
   end -= 1;
   if (end.x <= first.x || end.y <= first.y) return {};
   return content.Part({Vec2(first.x, height - end.y) / Size(), Vec2(end.x, height - first.y) / Size()});
+}
+
+Rect Bitmap::SolidPart() const {
+  return LargestPart([](Pixel pixel) { return pixel.a == 255; });
+}
+
+std::optional<std::pair<Rect, Pixel>> Bitmap::FlatPart() const {
+  if (pixels.empty()) return std::nullopt;
+  const Pixel middle = At(width / 2, height / 2);
+  if (middle.a != 255) return std::nullopt;
+  const Rect part = LargestPart([middle](Pixel pixel) {
+    return pixel.r == middle.r && pixel.g == middle.g && pixel.b == middle.b && pixel.a == 255;
+  });
+  if (part.Empty()) return std::nullopt;
+  return std::pair{part, middle};
 }
 
 std::vector<Tile> Bitmap::Tiles() const {

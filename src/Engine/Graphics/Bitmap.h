@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Math.h"
@@ -36,6 +39,9 @@ struct Bitmap {
   // The largest upright rectangle of opaque pixels, less a pixel all round, so that filtering inside it never reaches
   // a clear one. In fractions of the whole picture, as `content`; empty if there is none.
   Rect SolidPart() const;
+  // The same for the pixels of one opaque colour, that of the middle pixel: the middle of a panel, which can be
+  // filled with that colour instead of textured. Nothing if the middle pixel is not opaque.
+  std::optional<std::pair<Rect, Pixel>> FlatPart() const;
 
   // Where there is anything to see, in a few upright tiles, so that a large picture need not be drawn where it is
   // clear, nor blended where it is opaque. Empty when one tile would do as well.
@@ -46,6 +52,9 @@ struct Bitmap {
 
   // Without its clear margins, which would cost memory and filling for nothing.
   Bitmap Trimmed() const;
+
+ private:
+  Rect LargestPart(const std::function<bool(Pixel)>& keeps) const;
 };
 
 // Empty if the text is no SVG. A drawing of `size` comes out `scale` times as large.

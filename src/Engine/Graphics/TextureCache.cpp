@@ -49,6 +49,7 @@ TextureCache::Entry& TextureCache::Find(const Sprite& sprite, float scale) {
       done.solid = done.bitmap.SolidPart();
       done.tiles = done.bitmap.Tiles();
       done.opaque = done.bitmap.Opaque();
+      done.flat = done.bitmap.FlatPart();
       done.bitmap.Premultiply();
       return done;
     };
@@ -64,5 +65,11 @@ Texture TextureCache::Upload(const Rasterised& rasterised) {
   const Bitmap& bitmap = rasterised.bitmap;
   if (bitmap.pixels.empty()) return {};
   if (std::exchange(newFrame_, false)) atlas_.StartPage();
-  return {atlas_.Place(bitmap), bitmap.content, rasterised.solid, rasterised.tiles, rasterised.opaque};
+  Texture texture{atlas_.Place(bitmap), bitmap.content, rasterised.solid, rasterised.tiles, rasterised.opaque};
+  if (const auto& flat = rasterised.flat) {
+    const auto [r, g, b, a] = flat->second;
+    texture.flat = flat->first;
+    texture.flatColor = Color{r / 255.f, g / 255.f, b / 255.f, 1};
+  }
+  return texture;
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "Engine/Core/Color.h"
 #include "Engine/Graphics/Atlas.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Graphics/WorkerPool.h"
@@ -15,6 +16,8 @@ struct Texture {
   Rect solid;               // a part of the sprite where it is opaque, if it is not all
   std::vector<Tile> tiles;  // where a large picture holds anything, if drawing them saves filling
   bool opaque = false;
+  Rect flat;  // a part of the sprite all in `flatColor`, which a plain fill draws for less
+  Color flatColor;
 };
 
 // `scale` is always the screen's reference pixels to one of the sprite's.
@@ -46,6 +49,7 @@ class TextureCache {
     Rect solid;
     std::vector<Tile> tiles;
     bool opaque = false;
+    std::optional<std::pair<Rect, Pixel>> flat;
   };
   struct Entry {
     std::shared_future<Rasterised> pending;

@@ -190,6 +190,33 @@ TEST_F(Drawing, APictureShownATexelToAPixelIsSharpAndATiledOneHasNoSeams) {
   EXPECT_TRUE(edge.r > 0 && edge.r < 255) << "the larger copy is filtered: " << int(edge.r);
 }
 
+// A panel's middle is one colour, which is filled plainly instead of textured, and must come out the same.
+TEST_F(Drawing, ThePlainMiddleOfATintedPanelComesOutInItsOwnColour) {
+  Bitmap panel(24, 24, {20, 20, 20, 255});
+  for (int y = 2; y < 22; ++y) {
+    for (int x = 2; x < 22; ++x) panel.At(x, y) = {0x33, 0x66, 0x99, 255};
+  }
+  const auto flat = panel.FlatPart();
+  ASSERT_TRUE(flat);
+  EXPECT_EQ(flat->first, (Rect{Vec2(3) / 24.f, Vec2(21) / 24.f})) << "a pixel inside the outline";
+  panel.At(12, 12).a = 254;
+  EXPECT_FALSE(panel.FlatPart()) << "only an opaque middle";
+  panel.At(12, 12).a = 255;
+
+  Build([&](GameObject& root) {
+    auto& canvas = AddCanvas(root, &AddCamera(root, {.layers = 0}));
+    AddFill(canvas, Color::Hex(0xFFFFFF), kFillParent);
+    AddSlicedImage(canvas, Sprite("test/panel", panel), {8, 8}, {.size = {600, 600}}, Color{1, 0.5f, 1, 0.5f});
+  });
+  [[maybe_unused]] const DriverAllocationsUncounted driver;
+  Window window({.size = glm::ivec2{216, 384}, .offscreen = true});
+  runtime->RunFrame(kFrame, [&] { window.Draw(); });
+  const Pixel middle = window.Capture().At(108, 192);
+  EXPECT_NEAR(middle.r, 153, 1);  // half of 0x33 over half of white
+  EXPECT_NEAR(middle.g, 153, 1);  // half of half of 0x66
+  EXPECT_NEAR(middle.b, 204, 1);
+}
+
 TEST_F(Drawing, AFillShadesFromItsColourAtTheBottomToItsTop) {
   Build([&](GameObject& root) {
     auto& canvas = AddCanvas(root, &AddCamera(root, {.layers = 0}));
