@@ -125,11 +125,15 @@ void Note(Loads& loads, const std::string& game, const Drawn& drawn) {
   loads.frames += drawn.report.value("frames", 0);
 }
 
-Loads PrintDrawn(const Plan& plan) {
+// The bare window is measured again just before each subject, as the machine's own pace drifts over minutes.
+Drawn MeasureBare(const Plan& plan) {
   Child bareChild({.arguments = Bare(), .probe = true});
   if (!bareChild.FirstFrame(kPatience)) throw std::runtime_error("the bare window showed no frame");
-  const Drawn bare = Measure(bareChild, plan, false);
+  return Measure(bareChild, plan, false);
+}
 
+Loads PrintDrawn(const Plan& plan) {
+  Drawn bare;
   const auto row = [&](const std::string& what, const Drawn& drawn, bool judgeCpu) {
     const double above = drawn.residentBytes - bare.residentBytes;
     fmt::print("{:<34} {:>9.1f} MiB{:>9.1f} MiB{:>+8.1f}     at most +{:.0f} MiB     {}\n", "resident memory, " + what,
@@ -144,6 +148,7 @@ Loads PrintDrawn(const Plan& plan) {
 
   Loads loads;
   {
+    bare = MeasureBare(plan);
     Child menu({.arguments = Subject("menu", "", plan), .probe = true});
     Drawn drawn = Measure(menu, plan);
     drawn.report = Parse(menu.ReadLine(kPatience), "the menu");
@@ -151,6 +156,7 @@ Loads PrintDrawn(const Plan& plan) {
     Note(loads, "menu", drawn);
   }
   for (const GameInfo& info : Catalogue().gamesInfo) {
+    bare = MeasureBare(plan);
     Child match({.arguments = Subject("match", NameOf(info.game), plan), .probe = true});
     Drawn drawn = Measure(match, plan);
     drawn.report = Parse(match.ReadLine(kPatience), NameOf(info.game));
