@@ -27,6 +27,7 @@ struct Rect {
   Vec2 Center() const { return (min + max) / 2.f; }
   bool Empty() const { return max.x <= min.x || max.y <= min.y; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  bool Contains(const Rect& other) const { return Contains(other.min) && Contains(other.max); }
   Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
 
   // (0, 0) is the bottom left corner and (1, 1) the top right.

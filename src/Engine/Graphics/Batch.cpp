@@ -49,11 +49,6 @@ Rect BoxAround(Vec2 a, Vec2 b) { return {glm::min(a, b), glm::max(a, b)}; }
 
 float AreaOf(const Rect& box) { return box.Size().x * box.Size().y; }
 
-bool Within(const Rect& inner, const Rect& outer) {
-  return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
-         inner.max.y <= outer.max.y;
-}
-
 // What is left of `part` beside `cover`, as far as it can be seen through `clip`.
 void Subtract(const Rect& part, const Rect& clip, const Rect& cover, std::vector<Rect>& left) {
   const Rect seen = part.Intersection(clip);
@@ -202,7 +197,7 @@ bool Batch::Cull() {
     if (seen.Empty()) continue;
     if (!piece.upright) {
       const Rect margin = Rect{seen.min - 1.f, seen.max + 1.f};
-      if (std::ranges::none_of(covers, [&](const Rect& cover) { return Within(margin, cover); }))
+      if (std::ranges::none_of(covers, [&](const Rect& cover) { return cover.Contains(margin); }))
         kept_.push_back({index, piece.box, piece.blend});
       continue;
     }
@@ -219,7 +214,7 @@ bool Batch::Cull() {
       // The largest first, as they leave the fewest parts.
       covers.insert(std::ranges::upper_bound(covers, AreaOf(cover), std::greater<>(), AreaOf), cover);
     }
-    covered |= Within(window, cover);
+    covered |= cover.Contains(window);
   }
   std::ranges::reverse(kept_);
   return covered;

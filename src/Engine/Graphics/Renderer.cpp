@@ -21,11 +21,6 @@ bool ByTiles(const Transform& toScreen, const Rect& screenBox) {
   const bool upright = turned <= kStraightEnough * (std::abs(toScreen.xAxis.x) + std::abs(toScreen.yAxis.y));
   return upright && size.x * size.y >= kLargePicture * screen.x * screen.y;
 }
-bool Contains(const Rect& outer, const Rect& inner) {
-  return !outer.Empty() && glm::all(glm::lessThanEqual(outer.min, inner.min)) &&
-         glm::all(glm::lessThanEqual(inner.max, outer.max));
-}
-
 }  // namespace
 
 void Renderer::DrawFrame() {
@@ -89,7 +84,7 @@ void Renderer::DrawSprite(const Sprite& sprite, const Stamp& stamp) {
   const Rect inked = stamp.region.Intersection(texture.content);
   if (!texture.placed.texture || inked.Empty()) return;
 
-  if (Contains(texture.flat, inked)) {  // the middle of a panel, say
+  if (!texture.flat.Empty() && texture.flat.Contains(inked)) {  // the middle of a panel, say
     batch_.SetTexture(nullptr, color.a < 1);
     return batch_.AddQuad(toScreen, stamp.rect.Part(Within(stamp.region, inked)), {}, texture.flatColor * color);
   }
