@@ -70,13 +70,12 @@ bool Align(Vec2& corner0, Vec2& corner1, Vec2 uv0, Vec2 uv1, Vec2 textureSize, s
   if (glm::any(glm::lessThan(glm::abs(texels), Vec2(1)))) return false;
   const Vec2 scale = size / texels;
   if (glm::any(glm::greaterThan(glm::abs(glm::abs(scale) - 1.f), Vec2(kSameScale)))) return false;
-  if (!shift) {
-    const Vec2 textureCorner = corner0 - uv0 * textureSize * scale;  // where texel (0, 0) would land
-    shift = glm::round(textureCorner) - textureCorner;
-  }
+  // Where texel (0, 0) lands. A quad may begin in the middle of a texel, as the first cell of a scrolled strip does.
+  const auto textureCorner = [&] { return corner0 - uv0 * textureSize * scale; };
+  if (!shift) shift = glm::round(textureCorner()) - textureCorner();
   corner0 += *shift;
   corner1 += *shift;
-  return Whole(corner0) && glm::all(glm::lessThan(glm::abs(glm::abs(size) - glm::abs(texels)), Vec2(0.25f)));
+  return Whole(textureCorner()) && glm::all(glm::lessThan(glm::abs(glm::abs(size) - glm::abs(texels)), Vec2(0.25f)));
 }
 
 }  // namespace

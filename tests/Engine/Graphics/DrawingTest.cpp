@@ -1,3 +1,4 @@
+#include "Engine/Graphics/Batch.h"
 #include "Engine/Graphics/Image.h"
 #include "Engine/Graphics/Label.h"
 #include "Engine/Graphics/Screen.h"
@@ -188,6 +189,38 @@ TEST_F(Drawing, APictureShownATexelToAPixelIsSharpAndATiledOneHasNoSeams) {
   frame = window.Capture();
   const Pixel edge = frame.At(216 / 2 + 2, 384 / 2);  // between two of its four-pixel squares
   EXPECT_TRUE(edge.r > 0 && edge.r < 255) << "the larger copy is filtered: " << int(edge.r);
+}
+
+// A strip that scrolls by part of a texel begins in the middle of one. Its texels still fall on whole pixels, so it
+// takes the cheaper nearest sampling, unless a cell of it strays off that grid.
+TEST_F(Drawing, AStripScrolledByPartOfATexelIsStillSampledByNearestTexel) {
+  [[maybe_unused]] const DriverAllocationsUncounted driver;
+  Window window({.size = glm::ivec2{216, 384}, .offscreen = true});
+  window.Measure();
+  SDL_Renderer* renderer = SDL_GetRenderer(SDL_GL_GetCurrentWindow());
+  ASSERT_NE(renderer, nullptr);
+  const SdlHandle<SDL_Texture> texture = NewTexture(*renderer, 8, 8);
+  constexpr float kUnitsPerPixel = 5;
+  const auto sampling = [&](float scroll, float stray) {  // in texels, and in pixels
+    Batch batch(*renderer);
+    batch.BeginFrame({});
+    batch.SetClip(Screen::Bounds());
+    batch.SetTexture(texture.get(), true, true);
+    const float left = 20.3f, first = 8 - scroll;  // pixels, and the first cell's width
+    const auto cell = [&](float from, float width, float u) {
+      const Rect rect{Vec2{from, 40} * kUnitsPerPixel, Vec2{from + width, 48} * kUnitsPerPixel};
+      batch.AddQuad({}, rect, {{u, 0}, {1, 1}}, Color{1, 1, 1, 1});
+    };
+    cell(left, first, scroll / 8);
+    cell(left + first + stray, 8, 0);
+    cell(left + first + stray + 8, 8, 0);
+    batch.EndFrame();
+    SDL_ScaleMode mode{};
+    SDL_GetTextureScaleMode(texture.get(), &mode);
+    return mode;
+  };
+  for (const float scroll : {0.f, 0.3f, 2.7f}) EXPECT_EQ(sampling(scroll, 0), SDL_ScaleModeNearest) << scroll;
+  EXPECT_EQ(sampling(0.3f, 0.5f), SDL_ScaleModeLinear) << "cells half a pixel off the grid";
 }
 
 // A panel's middle is one colour, which is filled plainly instead of textured, and must come out the same.
