@@ -202,6 +202,7 @@ bool Batch::Cull() {
     }
     parts.assign({piece.box});
     for (const Rect& cover : covers) {
+      if (!Overlap(cover, seen)) continue;  // most are elsewhere
       left.clear();
       for (const Rect& part : parts) Subtract(part, piece.clip, cover, left);
       if (left.size() <= kMostParts) parts.swap(left);
