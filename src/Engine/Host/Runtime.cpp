@@ -1,5 +1,7 @@
 #include "Engine/Host/Runtime.h"
 
+#include <malloc.h>
+
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Jobs.h"
 #include "Engine/Core/Random.h"
@@ -11,7 +13,25 @@
 #include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Pointers.h"
 
+namespace {
+
+// Pictures are rasterised into buffers of up to a few MiB that live until their texture is made. Left to itself, the
+// allocator raises the size from which it maps blocks of their own to that of the largest block freed, after which
+// such buffers come from the heap and leave it fragmented: the process's memory then wanders by several MiB from
+// scene to scene. Mapped, each goes back to the system when it is freed. Fixing that size also fixes how much free
+// room the heap keeps at its top, which is set high enough that a frame's passing needs never hand pages back.
+void ReturnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+  constexpr int kMappedFrom = 256 * 1024, kKeptAtTop = 4 * 1024 * 1024;  // bytes
+  mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+  mallopt(M_TRIM_THRESHOLD, kKeptAtTop);
+#endif
+}
+
+}  // namespace
+
 Runtime::Runtime(RunSettings settings) {
+  ReturnLargeBlocksWhenFreed();
   Random::Seed(settings.seed);
   Application::Configure(std::move(settings));
 }
