@@ -158,6 +158,9 @@ int Marathon(const SubjectOptions& options) {
       if (!FinishMatch(app).Sound()) throw DriveError(fmt::format("a match of {} did not end well", NameOf(info.game)));
     }
     GoToMenu(app);
+    // Measured with the menu on the screen: its first drawn frame brings its art and lets the last scene's go.
+    frame = kMarathonDrawEvery - 1;
+    app.RunFrame();
     Say({{"round", round},
          {"matches", played},
          {"residentBytes", ResidentBytes()},
