@@ -73,6 +73,40 @@ Bitmap CopyOf(const SDL_Surface& surface) {
   return bitmap;
 }
 
+// The largest upright rectangle of pixels that pass `keeps`, less a pixel all round, in fractions of the whole.
+template <class Keeps>
+Rect LargestPart(const Bitmap& bitmap, Keeps keeps) {
+  // Row by row, how many kept pixels stand above and including each one; the largest rectangle under that skyline
+  // comes from a stack of rising heights.
+  const int width = bitmap.width, height = bitmap.height;
+  std::vector<int> heights(width + 1, 0);
+  std::vector<int> rising;
+  int bestArea = 0;
+  glm::ivec2 first{}, end{};  // pixels, rows from the top
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) heights[x] = keeps(bitmap.At(x, y)) ? heights[x] + 1 : 0;
+    rising.clear();
+    for (int x = 0; x <= width; ++x) {
+      while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+        const int tall = heights[rising.back()];
+        rising.pop_back();
+        const int left = rising.empty() ? 0 : rising.back() + 1;
+        if (tall * (x - left) > bestArea) {
+          bestArea = tall * (x - left);
+          first = {left, y + 1 - tall};
+          end = {x, y + 1};
+        }
+      }
+      rising.push_back(x);
+    }
+  }
+  first += 1;
+  end -= 1;
+  if (end.x <= first.x || end.y <= first.y) return {};
+  return bitmap.content.Part(
+      {Vec2(first.x, height - end.y) / bitmap.Size(), Vec2(end.x, height - first.y) / bitmap.Size()});
+}
+
 }  // namespace
 
 Bitmap ToBitmap(SDL_Surface* surface) {
@@ -99,46 +133,15 @@ bool Bitmap::Opaque() const {
   return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; });
 }
 
-// The largest upright rectangle of pixels that pass `keeps`, less a pixel all round, in fractions of the whole.
-Rect Bitmap::LargestPart(const std::function<bool(Pixel)>& keeps) const {
-  // Row by row, how many kept pixels stand above and including each one; the largest rectangle under that skyline
-  // comes from a stack of rising heights.
-  std::vector<int> heights(width + 1, 0);
-  std::vector<int> rising;
-  int bestArea = 0;
-  glm::ivec2 first{}, end{};  // pixels, rows from the top
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) heights[x] = keeps(At(x, y)) ? heights[x] + 1 : 0;
-    rising.clear();
-    for (int x = 0; x <= width; ++x) {
-      while (!rising.empty() && heights[rising.back()] >= heights[x]) {
-        const int tall = heights[rising.back()];
-        rising.pop_back();
-        const int left = rising.empty() ? 0 : rising.back() + 1;
-        if (tall * (x - left) > bestArea) {
-          bestArea = tall * (x - left);
-          first = {left, y + 1 - tall};
-          end = {x, y + 1};
-        }
-      }
-      rising.push_back(x);
-    }
-  }
-  first += 1;
-  end -= 1;
-  if (end.x <= first.x || end.y <= first.y) return {};
-  return content.Part({Vec2(first.x, height - end.y) / Size(), Vec2(end.x, height - first.y) / Size()});
-}
-
 Rect Bitmap::SolidPart() const {
-  return LargestPart([](Pixel pixel) { return pixel.a == 255; });
+  return LargestPart(*this, [](Pixel pixel) { return pixel.a == 255; });
 }
 
 std::optional<std::pair<Rect, Pixel>> Bitmap::FlatPart() const {
   if (pixels.empty()) return std::nullopt;
   const Pixel middle = At(width / 2, height / 2);
   if (middle.a != 255) return std::nullopt;
-  const Rect part = LargestPart([middle](Pixel pixel) {
+  const Rect part = LargestPart(*this, [middle](Pixel pixel) {
     return pixel.r == middle.r && pixel.g == middle.g && pixel.b == middle.b && pixel.a == 255;
   });
   if (part.Empty()) return std::nullopt;

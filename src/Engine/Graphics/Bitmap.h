@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -52,9 +51,6 @@ struct Bitmap {
 
   // Without its clear margins, which would cost memory and filling for nothing.
   Bitmap Trimmed() const;
-
- private:
-  Rect LargestPart(const std::function<bool(Pixel)>& keeps) const;
 };
 
 // Empty if the text is no SVG. A drawing of `size` comes out `scale` times as large.
