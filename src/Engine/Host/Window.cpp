@@ -2,8 +2,11 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <stdexcept>
+#include <thread>
 
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/Screen.h"
@@ -42,8 +45,19 @@ glm::ivec2 SizeForDesktop() {
   return Screen::kReferenceSize * (desktop.h * kShareOfDesktop / Screen::kReferenceSize.y);
 }
 
+// Where there is no GPU, Mesa's software rasteriser starts a thread for every core, and every frame wakes and feeds
+// them all. At the size of a phone's screen a few draw a frame in a few milliseconds, and each one more costs more
+// CPU than it saves: with fifteen threads a match took a third more CPU than with four. A setting of the user's wins.
+void LimitRasteriserThreads(glm::ivec2 size) {
+  constexpr int kPixelsPerThread = 1 << 17;
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int threads = std::clamp((size.x * size.y + kPixelsPerThread - 1) / kPixelsPerThread, 2, std::max(2, cores));
+  setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
 SDL_Window* Open(const WindowOptions& options) {
   const glm::ivec2 size = options.size ? *options.size : SizeForDesktop();
+  LimitRasteriserThreads(size);
 
   // Asking for OpenGL here saves the renderer from closing the window to open it again.
   const Uint32 flags =
