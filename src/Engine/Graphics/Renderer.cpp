@@ -1,5 +1,7 @@
 #include "Engine/Graphics/Renderer.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Scenes.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Screen.h"
@@ -123,7 +125,9 @@ void Renderer::DrawTriangles(std::span<const Vertex> vertices) {
 void Renderer::DrawMesh(const Sprite& sprite, float unitsPerPixel, std::span<const MeshVertex> vertices) {
   const Texture& texture = textures_.Get(sprite, unitsPerPixel * item_->restScale);
   if (!texture.placed.texture) return;
-  batch_.SetTexture(texture.placed.texture.get(), true);
+  const bool clear =
+      std::ranges::any_of(vertices, [this](const MeshVertex& vertex) { return Faded(vertex.color).a < 1; });
+  batch_.SetTexture(texture.placed.texture.get(), clear || !texture.opaque);
   for (const MeshVertex& vertex : vertices) {
     // Past the picture's clear rim lie its neighbours in the texture.
     const Vec2 uv = glm::clamp(vertex.uv, texture.content.min, texture.content.max);
