@@ -4,14 +4,17 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstring>
+#include <future>
 
 #include "Engine/Graphics/SdlHandles.h"
 
 namespace {
 
-constexpr int kCellSide = 16;           // pixels
-constexpr std::size_t kMostTiles = 96;  // or the picture is drawn whole
+constexpr int kCellSide = 16;                      // pixels
+constexpr std::size_t kMostTiles = 96;             // or the picture is drawn whole
+constexpr int kRowsPerBand = 256, kMostBands = 4;  // of a large picture, rasterised on threads of their own
 
 enum class Ink : std::uint8_t { kNone, kSome, kFull };
 
@@ -184,14 +187,34 @@ Bitmap Bitmap::Trimmed() const {
 Bitmap RasteriseSvg(const std::string& svg, Vec2 size, float scale) {
   // The rasteriser keeps proportions and rounds up, which may leave a half-covered last row or column. Stretching the
   // drawing to a whole number of pixels each way keeps backgrounds opaque and tiles seamless.
-  const Vec2 pixels = glm::max(glm::round(size * scale), Vec2(1));
+  const glm::ivec2 pixels = glm::max(glm::round(size * scale), Vec2(1));
   const std::size_t root = svg.find("<svg");
   const std::size_t body = svg.find('>', root);
   if (body == svg.npos) return {};
-  const std::string fitted =
-      fmt::format(R"({} width="{}" height="{}" viewBox="0 0 {} {}" preserveAspectRatio="none"{})", svg.substr(0, body),
-                  pixels.x, pixels.y, size.x, size.y, svg.substr(body));
+  const auto rows = [&](int first, int count) {
+    const double unitsPerRow = static_cast<double>(size.y) / pixels.y;
+    const std::string fitted = fmt::format(
+        R"({} width="{}" height="{}" viewBox="0 {} {} {}" preserveAspectRatio="none"{})", svg.substr(0, body), pixels.x,
+        count, first * unitsPerRow, size.x, count * unitsPerRow, svg.substr(body));
+    const SdlHandle<SDL_RWops> stream(SDL_RWFromConstMem(fitted.data(), static_cast<int>(fitted.size())));
+    return ToBitmap(IMG_LoadSizedSVG_RW(stream.get(), 0, 0));
+  };
 
-  const SdlHandle<SDL_RWops> stream(SDL_RWFromConstMem(fitted.data(), static_cast<int>(fitted.size())));
-  return ToBitmap(IMG_LoadSizedSVG_RW(stream.get(), 0, 0));
+  // A large picture, such as a scene's background, would hold up the scene's first frame on one thread: its bands
+  // are rasterised side by side.
+  const int bands = std::clamp(pixels.y / kRowsPerBand, 1, kMostBands);
+  if (bands == 1) return rows(0, pixels.y);
+  std::vector<std::future<Bitmap>> parts;
+  for (int band = 0; band < bands; ++band) {
+    const int first = pixels.y * band / bands, end = pixels.y * (band + 1) / bands;
+    parts.push_back(std::async(std::launch::async, rows, first, end - first));
+  }
+  Bitmap whole(pixels.x, pixels.y);
+  auto into = whole.pixels.begin();
+  for (std::future<Bitmap>& part : parts) {
+    const Bitmap band = part.get();
+    if (band.width != whole.width || into + std::ssize(band.pixels) > whole.pixels.end()) return {};
+    into = std::ranges::copy(band.pixels, into).out;
+  }
+  return into == whole.pixels.end() ? whole : Bitmap{};
 }

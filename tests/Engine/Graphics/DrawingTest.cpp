@@ -282,6 +282,25 @@ TEST_F(Drawing, APartOfASheetIsDrawnAloneAndABackgroundStaysOpaque) {
   EXPECT_NEAR(RasteriseSvg(sheet.Svg("left"), sheet.Size(), 2).Trimmed().content.max.x, 0.2f, 0.01f);
 }
 
+TEST_F(Drawing, ATallPictureRasterisedInBandsHasEveryRowInPlace) {
+  // Stripes four units tall, red and blue by turns, shown at a scale that puts the bands' seams inside stripes.
+  std::string svg =
+      R"(<svg width="20" height="1000" viewBox="0 0 20 1000"><rect width="20" height="1000" fill="white"/>)";
+  for (int stripe = 0; stripe < 250; ++stripe)
+    svg += fmt::format(R"(<rect y="{}" width="20" height="4" fill="{}"/>)", stripe * 4, stripe % 2 ? "blue" : "red");
+  constexpr float kScale = 1.1f;
+  const Bitmap bitmap = RasteriseSvg(svg + "</svg>", {20, 1000}, kScale);
+  ASSERT_EQ(bitmap.width, 22);
+  ASSERT_EQ(bitmap.height, 1100);
+  EXPECT_TRUE(bitmap.Opaque()) << "no seam is left half covered";
+  for (int row = 0; row < bitmap.height; ++row) {
+    const float units = (row + 0.5f) / kScale, intoStripe = std::fmod(units, 4.f);
+    if (intoStripe < 0.7f || intoStripe > 3.3f) continue;  // shaded where two stripes share the row
+    const Pixel pixel = bitmap.At(11, row);
+    EXPECT_EQ(pixel.b > pixel.r, static_cast<int>(units / 4) % 2 == 1) << "row " << row;
+  }
+}
+
 TEST_F(Drawing, AMissingPictureIsReportedOnce) {
   AddImage(Scenes::Root(), "no/such-picture");
   AddImage(Scenes::Root(), "no/such-picture");
