@@ -18,7 +18,8 @@ set(CPACK_PACKAGE_CONTACT "Rook & Fenn <games@example.org>")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The libraries come from what the program links; the font is read as a file.
+# The libraries come from what the program links; the font is read as a file, and libcurl opened when it is first
+# needed, from 7.87 on as the game sets its options of that version.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-comfortaa)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comfortaa, libcurl4 (>= 7.87.0)")
 include(CPack)

@@ -1,6 +1,5 @@
 #include "Engine/Net/Http.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 
 #include "Engine/Core/Jobs.h"
 #include "Engine/Host/Application.h"
+#include "Engine/Net/Curl.h"
 
 namespace Http {
 namespace {
@@ -32,36 +32,37 @@ std::size_t Receive(char* data, std::size_t, std::size_t count, void* target) {
   return count;
 }
 
-void Configure(CURL* easy, const Request& request, Body& body) {
-  curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(easy, CURLOPT_NOBODY, long{request.method == Method::Head});
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
+void Configure(const CurlLibrary& curl, CURL* easy, const Request& request, Body& body) {
+  const auto set = [&](CURLoption option, auto value) { curl.easy_setopt(easy, option, value); };
+  set(CURLOPT_URL, request.url.c_str());
+  set(CURLOPT_NOBODY, long{request.method == Method::Head});
+  set(CURLOPT_PROTOCOLS_STR, kProtocols);
+  set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+  set(CURLOPT_FOLLOWLOCATION, 1L);
+  set(CURLOPT_MAXREDIRS, kMostRedirects);
   // To curl, zero would mean no limit at all.
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request.timeoutSeconds * 1000)));
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // or a stuck name look-up would hold up quitting
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+  set(CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request.timeoutSeconds * 1000)));
+  set(CURLOPT_NOSIGNAL, 1L);
+  set(CURLOPT_QUICK_EXIT, 1L);  // or a stuck name look-up would hold up quitting
+  set(CURLOPT_WRITEFUNCTION, Receive);
+  set(CURLOPT_WRITEDATA, &body);
 }
 
 // Like curl_easy_perform, but a stop request ends it at once.
-CURLcode Transfer(CURL* easy, std::stop_token stop) {
-  const Multi multi(curl_multi_init(), curl_multi_cleanup);
-  if (curl_multi_add_handle(multi.get(), easy) != CURLM_OK) return CURLE_FAILED_INIT;
-  const std::stop_callback wake(stop, [&multi] { curl_multi_wakeup(multi.get()); });
+CURLcode Transfer(const CurlLibrary& curl, CURL* easy, std::stop_token stop) {
+  const Multi multi(curl.multi_init(), curl.multi_cleanup);
+  if (curl.multi_add_handle(multi.get(), easy) != CURLM_OK) return CURLE_FAILED_INIT;
+  const std::stop_callback wake(stop, [&] { curl.multi_wakeup(multi.get()); });
 
   int running = 0;
-  while (!stop.stop_requested() && curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0) {
-    curl_multi_poll(multi.get(), nullptr, 0, kLongestPollMilliseconds, nullptr);
+  while (!stop.stop_requested() && curl.multi_perform(multi.get(), &running) == CURLM_OK && running > 0) {
+    curl.multi_poll(multi.get(), nullptr, 0, kLongestPollMilliseconds, nullptr);
   }
 
   int unread = 0;
-  const CURLMsg* message = curl_multi_info_read(multi.get(), &unread);
+  const CURLMsg* message = curl.multi_info_read(multi.get(), &unread);
   const CURLcode result = message ? message->data.result : CURLE_ABORTED_BY_CALLBACK;
-  curl_multi_remove_handle(multi.get(), easy);
+  curl.multi_remove_handle(multi.get(), easy);
   return result;
 }
 
@@ -70,18 +71,19 @@ CURLcode Transfer(CURL* easy, std::stop_token stop) {
 Response Perform(const Request& request, std::stop_token stop) {
   if (!Application::IsWebAddress(request.url)) return {.error = "Only http and https addresses are fetched"};
 
-  static const CURLcode startUp = curl_global_init(CURL_GLOBAL_DEFAULT);
-  const Easy easy(startUp == CURLE_OK ? curl_easy_init() : nullptr, curl_easy_cleanup);
-  if (!easy) return {.error = curl_easy_strerror(CURLE_FAILED_INIT)};
+  const CurlLibrary* curl = Curl();
+  if (!curl) return {.error = "The network library is missing"};
+  const Easy easy(curl->easy_init(), curl->easy_cleanup);
+  if (!easy) return {.error = curl->easy_strerror(CURLE_FAILED_INIT)};
 
   Body body{request.maxBytes};
-  Configure(easy.get(), request, body);
-  const CURLcode result = Transfer(easy.get(), stop);
+  Configure(*curl, easy.get(), request, body);
+  const CURLcode result = Transfer(*curl, easy.get(), stop);
   if (result == CURLE_WRITE_ERROR) return {.error = fmt::format("The answer is over {} bytes", request.maxBytes)};
-  if (result != CURLE_OK) return {.error = curl_easy_strerror(result)};
+  if (result != CURLE_OK) return {.error = curl->easy_strerror(result)};
 
   long status = 0;
-  curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+  curl->easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
   Response response{static_cast<int>(status), std::move(body.bytes)};
   if (!response.Ok()) response.error = fmt::format("HTTP {}", status);
   return response;
