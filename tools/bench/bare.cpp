@@ -1,5 +1,5 @@
-// The yardstick of the benchmark: a window with nothing in it but a gradient, drawn at 60 frames a second with
-// the renderer set up as the game's window sets it up. It runs until it is closed or killed.
+// The yardstick of the benchmark: a window with nothing in it but a gradient, drawn at 60 frames a second with the
+// game's hints and the software renderer left at its defaults. It runs until it is closed or killed.
 #include <SDL.h>
 
 #include <chrono>
