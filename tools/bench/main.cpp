@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "App/Options.h"
+#include "Engine/Host/Window.h"
 #include "Engine/Storage/Assets.h"
 #include "Engine/Storage/TempFolder.h"
 #include "Process.h"
@@ -19,7 +20,8 @@ using Clock = std::chrono::steady_clock;
 using Json = nlohmann::json;
 
 constexpr double kMiB = 1024 * 1024;
-constexpr double kPatience = 300;  // seconds for a subject to get where it is going
+constexpr double kPatience = 300;      // seconds for a subject to get where it is going
+constexpr glm::ivec2 kSize{540, 960};  // of every window
 
 // The goals.
 constexpr double kLaunchRatio = 1.5, kMemoryAbove = 60 * kMiB, kCpuRatio = 5, kSimulationSpeed = 200;
@@ -61,10 +63,10 @@ std::vector<std::string> Subject(const std::string& role, const std::string& gam
 }
 
 std::vector<std::string> Game(const fs::path& dataDir) {
-  return {BesideMe("rook-and-fenn"), "--size", "540x960", "--data-dir", dataDir.string()};
+  return {BesideMe("rook-and-fenn"), "--size", fmt::format("{}x{}", kSize.x, kSize.y), "--data-dir", dataDir.string()};
 }
 
-std::vector<std::string> Bare() { return {BesideMe("bare-window"), "540x960"}; }
+std::vector<std::string> Bare() { return {BesideMe("bare-window"), fmt::format("{}x{}", kSize.x, kSize.y)}; }
 
 // Exec to the first frame on the screen, in seconds.
 double Launch(const std::vector<std::string>& arguments) {
@@ -126,13 +128,26 @@ void Note(Loads& loads, const std::string& game, const Drawn& drawn) {
 }
 
 // The bare window is measured again just before each subject, as the machine's own pace drifts over minutes.
-Drawn MeasureBare(const Plan& plan) {
-  Child bareChild({.arguments = Bare(), .probe = true});
+Drawn MeasureBare(const Plan& plan, std::vector<std::string> environment = {}) {
+  Child bareChild({.arguments = Bare(), .environment = std::move(environment), .probe = true});
   if (!bareChild.FirstFrame(kPatience)) throw std::runtime_error("the bare window showed no frame");
   return Measure(bareChild, plan, false);
 }
 
+// The bare window leaves the software rasteriser a thread for every core, and the game does not: the same bare
+// window given the game's threads shows what the matches cost beside it like for like.
+void PrintLikeForLike(const Plan& plan, const std::vector<double>& matches) {
+  if (matches.empty()) return;
+  const int threads = RasteriserThreads(kSize);
+  const Drawn bare = MeasureBare(plan, {fmt::format("LP_NUM_THREADS={}", threads)});
+  const auto [least, most] = std::ranges::minmax(matches);
+  fmt::print("{:<34} {:>9.1f} %   the matches {:.2f} to {:.2f}x it            (no goal)\n",
+             fmt::format("CPU, bare window with {} threads", threads), bare.cpuShare * 100, least / bare.cpuShare,
+             most / bare.cpuShare);
+}
+
 Loads PrintDrawn(const Plan& plan) {
+  std::vector<double> matches;  // their CPU
   Drawn bare;
   const auto row = [&](const std::string& what, const Drawn& drawn, bool judgeCpu) {
     const double above = drawn.residentBytes - bare.residentBytes;
@@ -162,7 +177,9 @@ Loads PrintDrawn(const Plan& plan) {
     drawn.report = Parse(match.ReadLine(kPatience), NameOf(info.game));
     row(NameOf(info.game), drawn, true);
     Note(loads, NameOf(info.game), drawn);
+    matches.push_back(drawn.cpuShare);
   }
+  PrintLikeForLike(plan, matches);
   return loads;
 }
 
@@ -264,7 +281,8 @@ void PrintInstalledSize(TempFolder& temp) {
 int Conduct(const Plan& plan) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   TempFolder temp;
-  fmt::print("At 540x960 with no display. Memory and CPU are of whole processes, all threads; CPU in % of one core.\n");
+  fmt::print("At {}x{} with no display. Memory and CPU are of whole processes, all threads; CPU in % of one core.\n",
+             kSize.x, kSize.y);
   fmt::print("{:<34} {:>12} {:>12} {:>9}   {:<20} \n", "", "bare window", "the game", "the game's", "goal");
   std::fflush(stdout);
   PrintLaunch(plan, temp);

@@ -49,10 +49,7 @@ glm::ivec2 SizeForDesktop() {
 // them all. At the size of a phone's screen a few draw a frame in a few milliseconds, and each one more costs more
 // CPU than it saves: with fifteen threads a match took a third more CPU than with four. A setting of the user's wins.
 void LimitRasteriserThreads(glm::ivec2 size) {
-  constexpr int kPixelsPerThread = 1 << 17;
-  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  const int threads = std::clamp((size.x * size.y + kPixelsPerThread - 1) / kPixelsPerThread, 2, std::max(2, cores));
-  setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+  setenv("LP_NUM_THREADS", std::to_string(RasteriserThreads(size)).c_str(), 0);
 }
 
 SDL_Window* Open(const WindowOptions& options) {
@@ -77,6 +74,12 @@ void SetIcon(SDL_Window* window, const Sprite& icon) {
 }
 
 }  // namespace
+
+int RasteriserThreads(glm::ivec2 size) {
+  constexpr int kPixelsPerThread = 1 << 17;
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  return std::clamp((size.x * size.y + kPixelsPerThread - 1) / kPixelsPerThread, 2, std::max(2, cores));
+}
 
 std::optional<glm::ivec2> ParseWindowSize(std::string_view text) {
   glm::ivec2 size{};

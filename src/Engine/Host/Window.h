@@ -18,6 +18,9 @@ struct WindowOptions {
 // Reads "540x960".
 std::optional<glm::ivec2> ParseWindowSize(std::string_view text);
 
+// The threads that the window gives the software rasteriser, where there is no GPU, at this size.
+int RasteriserThreads(glm::ivec2 size);
+
 // Lives within a Runtime's life.
 class Window {
  public:
