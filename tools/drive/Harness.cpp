@@ -22,7 +22,7 @@ RunSettings Harness::Settings() {
 
 void Harness::RunFrame() {
   ++frames_;
-  if (InBackground()) return;
+  if (InBackground()) return runtime_.PassTimeAway(1.0 / options_.fps);
   if (!options_.draw) return runtime_.RunFrame(1.0 / options_.fps);
   runtime_.RunFrame(1.0 / options_.fps, [this] { options_.draw(Display()); });
 }

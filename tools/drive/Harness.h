@@ -30,7 +30,7 @@ class Harness {
  public:
   explicit Harness(HarnessOptions options = {});
 
-  // In the background, time passes and no frame runs.
+  // In the background, real time passes and no frame runs.
   void RunFrame();
   void Wait(double seconds);
   // Whether the condition came to hold in time. If it holds already, no frame runs.

@@ -1,4 +1,9 @@
 // The clocks that scripts read. Both start at 0 with the app and move only between frames.
+//
+// Game time follows the time scale, counts at most a third of a second a frame and stands still in the background.
+// Real time ignores the scale and is the time since the app started, time in the background included: a real-time wait
+// that falls due while the app is away ends on the first frame back. A frame's real delta is that frame's own length,
+// so whatever adds up deltas counts the foreground alone.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +24,8 @@ struct Clock {
   std::int64_t frame = 0;
 
   void BeginFrame(double seconds);
+  // Time that passes with no frame, as in the background: real time alone moves.
+  void PassAway(double seconds) { real += seconds; }
   bool StepIsDue() const { return stepped + kStep <= game + kTolerance; }
 };
 
@@ -28,7 +35,9 @@ namespace Time {
 double Now();
 float Delta();
 
+// Seconds since the app started, time away included.
 double RealNow();
+// The length of this frame, with no time away in it.
 float RealDelta();
 
 float Scale();

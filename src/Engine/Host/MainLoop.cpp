@@ -73,10 +73,11 @@ class Loop {
     std::this_thread::sleep_until(now + Duration(kPacingSlack / Application::TargetFrameRate()));
   }
 
-  // Time in the background is no part of any frame.
+  // Time in the background is no part of any frame, but real time counts it.
   void SleepUntilEvent() {
     if (!Application::QuitRequested()) waitsForEvents_ ? void(SDL_WaitEvent(nullptr)) : SDL_Delay(kIdleLook);
-    lastFrame_ = WallClock::now();
+    const auto now = WallClock::now();
+    runtime_.PassTimeAway(Duration(now - std::exchange(lastFrame_, now)).count());
   }
 
   void Show() {

@@ -85,6 +85,8 @@ void Runtime::EndFrame() {
   Scenes::LoadRequested();
 }
 
+void Runtime::PassTimeAway(double seconds) { PerRun<Clock>().PassAway(seconds); }
+
 void Runtime::SetInBackground(bool inBackground) {
   if (std::exchange(inBackground_, inBackground) == inBackground) return;
   Audio::SetInBackground(inBackground);

@@ -17,6 +17,8 @@ class Runtime {
 
   // An app switch. No frames run in the background.
   void SetInBackground(bool inBackground);
+  // Time spent in the background: real time moves on and game time stands still. Whoever runs the frames calls it.
+  void PassTimeAway(double seconds);
   bool InBackground() const { return inBackground_; }
 
  private:

@@ -45,6 +45,25 @@ TEST_F(Routines, WaitsFollowTheirOwnClocks) {
   EXPECT_EQ(count, 3);
 }
 
+// An hour away: real time counts it and its waits end on the first frame back, game time and frame deltas do not.
+TEST_F(Routines, RealTimeCountsTheTimeAwayAndGameTimeDoesNot) {
+  auto& script = NewScript();
+  script.Start(Count(1, RealSeconds(5)));
+  script.Start(Count(1, Seconds(5)));
+  RunFrames();
+  const double real = Time::RealNow(), game = Time::Now();
+
+  runtime->SetInBackground(true);
+  runtime->PassTimeAway(3600);
+  EXPECT_EQ(count, 0) << "a wait ended with no frame";
+  runtime->SetInBackground(false);
+  RunFrames();
+  EXPECT_EQ(count, 1) << "the real-time wait did not end on the first frame back";
+  EXPECT_NEAR(Time::RealNow() - real, 3600 + kFrame, 1e-6) << "real time dropped the time away";
+  EXPECT_NEAR(Time::Now() - game, kFrame, 1e-6) << "game time moved in the background";
+  EXPECT_NEAR(Time::RealDelta(), kFrame, 1e-6) << "the frame back counted the time away as its own";
+}
+
 TEST_F(Routines, GoOnWhileTheirComponentIsOnlyDisabled) {
   auto& script = NewScript();
   script.Start(CountOnceOpen());
