@@ -1,6 +1,8 @@
 #include "Orvane/SceneLoader/LoadingScreen.h"
 
+#include "Engine/Core/Log.h"
 #include "Orvane/Localization/Localization.h"
+#include "Orvane/SceneLoader/ProgressFormat.h"
 #include "Orvane/SceneLoader/SceneLoader.h"
 
 namespace Orvane {
@@ -55,12 +57,13 @@ void LoadingScreen::CloseOnLoad() {
   if (std::exchange(open_, false)) OnClose.Raise();
 }
 
-// Whatever stands between the braces, the percentage is a whole number.
 void LoadingScreen::UpdateProgressText(float progress) {
-  std::string text = progressTextFormat;
-  const auto begin = text.find("{0"), end = text.find('}', begin);
-  if (end != text.npos) text.replace(begin, end - begin + 1, fmt::format("{:.0f}", PROGRESS_TEXT_MUL * progress));
-  progressText->SetText(std::move(text));
+  auto text = FormatProgress(progressTextFormat, PROGRESS_TEXT_MUL * progress);
+  if (text) return progressText->SetText(std::move(*text));
+  // The label keeps what it showed, and the log says why once for each format.
+  if (std::exchange(unreadFormat_, progressTextFormat) != progressTextFormat) {
+    Log::Error("[LoadingScreen] Cannot read the progress format '{}'", progressTextFormat);
+  }
 }
 
 }  // namespace Orvane

@@ -14,7 +14,7 @@ class LoadingScreen : public Component {
 
   Ref<Image> progressImage;  // either may be empty
   Ref<Label> progressText;
-  std::string progressTextFormat;     // "{0}" stands for the percentage
+  std::string progressTextFormat;     // one argument, the percentage as a float: "{0:0} %"
   std::string progressTextFormatKey;  // if set, the text code of the format
   float startLoadingDelay = 0;        // game time
   Event<> OnOpen, OnClose;
@@ -38,6 +38,7 @@ class LoadingScreen : public Component {
   LoaderFn _loaderFn;
   std::string _sceneName;
   bool open_ = false;
+  std::string unreadFormat_;  // the last format that could not be read
 };
 
 }  // namespace Orvane

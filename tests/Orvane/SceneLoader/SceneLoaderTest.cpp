@@ -1,5 +1,8 @@
 #include "Orvane/SceneLoader/SceneLoader.h"
 
+#include "Orvane/Localization/Localization.h"
+#include "Orvane/Localization/LocalizationTemplate.h"
+
 #include "Orvane/SceneLoader/ButtonLoadScene.h"
 #include "Orvane/SceneLoader/DataSaver.h"
 #include "Orvane/SceneLoader/LoadingScreen.h"
@@ -77,6 +80,41 @@ TEST_F(SceneLoaderTest, TheLoadWaitsForTheAdToCloseOrToFail) {
   Settle();
   EXPECT_TRUE(Logged("OnShowFailedEvent"));
   EXPECT_EQ(Scenes::ActiveName(), "Home");
+}
+
+TEST_F(SceneLoaderTest, TheProgressTextIsItsFormatAppliedToThePercentage) {
+  const struct {
+    const char* format;
+    float progress;
+    const char* shown;
+  } cases[] = {
+      {"{0:0} %", 0.456f, "46 %"}, {"{0}%", 0.455f, "45.5%"},       {"{0:F1}", 0.5f, "50.0"},
+      {"{0:F}", 0.25f, "25.00"},   {"{0:0.0#}", 0.12345f, "12.35"}, {"{0:0.##}", 0.3f, "30"},
+      {"{0:000}", 0.05f, "005"},   {"{{{0:0}}}", 0.9f, "{90}"},     {"Loading", 0.5f, "Loading"},
+      {"{1} %", 0.5f, "Loading"},  {"{0:X} %", 0.5f, "Loading"},    {"{0 %", 0.5f, "Loading"},
+  };
+  for (const auto& [format, progress, shown] : cases) {
+    screen->progressTextFormat = format;
+    screen->UpdateProgressText(progress);
+    EXPECT_EQ(screen->progressText->Text(), shown) << format;
+  }
+  EXPECT_TRUE(Logged("[LoadingScreen] Cannot read the progress format '{0 %'"));
+}
+
+TEST_F(SceneLoaderTest, AProgressFormatWithAKeyFollowsTheLanguage) {
+  Build(BuildLocalization);
+  Localization::Instance()->Add({"Extra", ",English,Spanish\nload,Loading {0:0}%,Cargando {0:F1}%"}, "x_");
+  auto& object = Build([](GameObject& it) {
+    auto& localized = it.Add<LoadingScreen>();
+    localized.progressText = it.Add<Label>();
+    localized.progressTextFormatKey = "x_load";
+  });
+  auto& localized = *object.Get<LoadingScreen>();
+  localized.UpdateProgressText(0.25f);
+  EXPECT_EQ(localized.progressText->Text(), "Loading 25%");
+  Localization::Instance()->SetLanguage(SystemLanguage::Spanish);
+  localized.UpdateProgressText(0.25f);
+  EXPECT_EQ(localized.progressText->Text(), "Cargando 25.0%");
 }
 
 }  // namespace
