@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <typeinfo>
@@ -13,7 +14,7 @@
 namespace Orvane {
 namespace {
 
-constexpr int kMostRetryDoublings = 6;
+constexpr float kMostRetryDoublings = 6;
 constexpr double kNever = std::numeric_limits<double>::infinity();
 
 enum class Failure { KeepsWaiting, EndsTheWait };
@@ -64,7 +65,7 @@ void InitializableSystem::InitializationFail() {
 }
 
 float InitializableSystem::GetRetryDelay() const {
-  return static_cast<float>(1 << std::min(_initializationRetryCount, kMostRetryDoublings));
+  return std::exp2(std::min(_initializationRetryCount, kMostRetryDoublings));
 }
 
 Routine InitializableSystem::WaitToInitialize(float waitInterval) const {

@@ -47,7 +47,7 @@ class InitializableSystem : public Component {
   Routine StartAfter(float delay);
   std::string ClassName() const;
 
-  int _initializationRetryCount = 0;  // never reset: a service that fails again goes on where it stopped
+  float _initializationRetryCount = 0;  // never reset: a service that fails again goes on where it stopped
   InitializationStatus _initializationStatus = InitializationStatus::NONE;
 };
 

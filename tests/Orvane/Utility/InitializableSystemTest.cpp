@@ -30,6 +30,20 @@ TEST_F(InitializableSystemTest, RetriesWithADelayThatDoublesUpToAMinute) {
   EXPECT_TRUE(Logged("[Service.Initialize]: RETRY after 64 seconds"));
 }
 
+// Two failures, a pass, and a start that fails again: the back-off goes on from the third step.
+TEST_F(InitializableSystemTest, APassDoesNotResetTheBackOff) {
+  auto& service = AddService();
+  service.failing = true;
+  RunSeconds(3);
+  service.failing = false;
+  RunSeconds(4);
+  service.InitializationPass();
+  service.failing = true;
+  service.StartInitialization();
+  RunSeconds(9);
+  EXPECT_THAT(service.starts, testing::ElementsAre(0, 2, 6, 7, 7 + 8)) << "a pass reset the retry count";
+}
+
 TEST_F(InitializableSystemTest, OnlyAPendingStartCanFailAndItsRetryOutlastsALatePass) {
   auto& service = AddService();
   service.InitializationFail();

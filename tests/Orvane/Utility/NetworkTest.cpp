@@ -77,6 +77,26 @@ TEST_F(NetworkTest, EachChangeOfReachabilityIsReportedButAnOfflineStartIsNot) {
   EXPECT_TRUE(Logged("Changed to: ReachableViaCarrierDataNetwork"));
 }
 
+// A change just after the first frame is seen at the next poll, a period of game time later, and never with no period.
+TEST_F(NetworkTest, ReachabilityIsPolledOncePerPeriod) {
+  const struct {
+    float frequency;
+    double seenBy;
+  } cases[] = {{2, 2}, {0.5, 0.5}, {0, 0}};
+  for (const auto& [frequency, seenBy] : cases) {
+    Reachability::Simulate(NetworkReachability::ReachableViaLocalAreaNetwork);
+    auto& manager = Scenes::Root().AddChild("Network").Add<NetworkManager>();
+    manager.checkSecondsFrequency = frequency;
+    RunFrames();
+    Reachability::Simulate(NetworkReachability::NotReachable);
+    RunSeconds(seenBy - 0.1);
+    EXPECT_TRUE(manager.IsNetworkReachable()) << "polled early with a period of " << frequency;
+    RunSeconds(seenBy > 0 ? 0.2 : 60);
+    EXPECT_EQ(manager.IsNetworkReachable(), seenBy == 0) << "a period of " << frequency;
+    manager.Object().Destroy();
+  }
+}
+
 TEST_F(NetworkTest, ChecksShareARunningProbeAndOnlyA200IsOnline) {
   TestServer server;
   NetworkChecker checker(server.Serve("/ok", {}));
