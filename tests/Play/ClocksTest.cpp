@@ -7,6 +7,7 @@
 #include "Orvane/Ads/Core/AdsManager.h"
 #include "Orvane/Ads/Core/CollapsibleBannerManager.h"
 #include "Orvane/CrossPromo/CrossPromoInfoLoader.h"
+#include "Orvane/RemoteConfigTools/Popups/RemoteConfigPopupsManager.h"
 #include "Orvane/SceneLoader/LoadingScreen.h"
 #include "Orvane/SceneLoader/SceneLoader.h"
 #include "Orvane/Utility/InitializableSystemInitializationPassCallbacks.h"
@@ -258,6 +259,28 @@ TEST_F(Clocks, EachWaitRunsOnTheClockItNames) {
       EXPECT_TRUE(App().Until(ended, test.seconds + kMargin)) << name << ": never ended";
     }
   }
+}
+
+// Real time counts an hour away, but the counters of time in the app do not: the foreground seconds grow by the time
+// in front alone, and the played time by one tick of its own length at most.
+TEST_F(Clocks, TheForegroundCountersLeaveOutTheTimeAway) {
+  constexpr double kAway = 3600, kInFront = 2;
+  constexpr int kTick = 10;
+  GoToMenu(App());
+  App().Until([] { return AdsManager::Instance()->IsInitialized(); }, 10);
+  const auto played = [] { return Preferences::GetInt(AdsManager::PLAYED_TIME_PPKEY); };
+  const auto foreground = [] { return RemoteConfigPopupsManager::Instance()->sessionTotalSeconds(); };
+  const int playedBefore = played();
+  const double foregroundBefore = foreground(), realBefore = Time::RealNow();
+
+  Wait(kInFront / 2);
+  App().SetInBackground(true);
+  Wait(kAway);
+  App().SetInBackground(false);
+  Wait(kInFront / 2);
+  EXPECT_NEAR(Time::RealNow() - realBefore, kAway + kInFront, 0.1) << "real time left out the time away";
+  EXPECT_NEAR(foreground() - foregroundBefore, kInFront, 0.1) << "the foreground seconds counted the time away";
+  EXPECT_LE(played() - playedBefore, 2 * kTick) << "the played time counted the time away";
 }
 
 }  // namespace
