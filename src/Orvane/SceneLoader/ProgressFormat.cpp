@@ -17,12 +17,12 @@ bool IsDigits(std::string_view text) {
 
 // A pattern such as "0", "00.0" or "0.##": at least as many whole digits as zeros before the point, and as many
 // decimals as places after it, less the trailing zeros that a "#" allows to drop.
-std::optional<std::string> Pattern(std::string_view spec, float value) {
-  if (spec.find_first_not_of("0#.") != spec.npos || std::ranges::count(spec, '.') > 1) return std::nullopt;
-  const auto point = std::min(spec.find('.'), spec.size());
-  const auto places = spec.size() - std::min(point + 1, spec.size());
-  const auto fewest = static_cast<std::size_t>(std::ranges::count(spec.substr(point), '0'));
-  const auto wholeZeros = static_cast<std::size_t>(std::ranges::count(spec.substr(0, point), '0'));
+std::optional<std::string> Pattern(std::string_view layout, float value) {
+  if (layout.find_first_not_of("0#.") != layout.npos || std::ranges::count(layout, '.') > 1) return std::nullopt;
+  const auto point = std::min(layout.find('.'), layout.size());
+  const auto places = layout.size() - std::min(point + 1, layout.size());
+  const auto fewest = static_cast<std::size_t>(std::ranges::count(layout.substr(point), '0'));
+  const auto wholeZeros = static_cast<std::size_t>(std::ranges::count(layout.substr(0, point), '0'));
 
   std::string text = fmt::format("{:.{}f}", value, places);
   for (auto shown = places; shown > fewest && text.back() == '0'; --shown) text.pop_back();
@@ -33,14 +33,14 @@ std::optional<std::string> Pattern(std::string_view spec, float value) {
   return text;
 }
 
-std::optional<std::string> Argument(std::string_view spec, float value) {
-  if (spec.empty()) return fmt::format("{:g}", value);
-  const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(spec.front())));
-  const auto count = spec.substr(1);
+std::optional<std::string> Argument(std::string_view layout, float value) {
+  if (layout.empty()) return fmt::format("{:g}", value);
+  const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(layout.front())));
+  const auto count = layout.substr(1);
   if ((kind == 'F' || kind == 'N') && (count.empty() || (IsDigits(count) && count.size() <= kMostDecimalDigits))) {
     return fmt::format("{:.{}f}", value, count.empty() ? kDefaultFixedDecimals : std::stoi(std::string(count)));
   }
-  return Pattern(spec, value);
+  return Pattern(layout, value);
 }
 
 }  // namespace
