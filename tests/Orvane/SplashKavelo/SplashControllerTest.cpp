@@ -27,9 +27,9 @@ TEST_F(SplashControllerTest, MovesOnAfterItsDelay) {
   for (const bool goToNextScene : {true, false}) {
     ShowSplash(goToNextScene);
     RunSeconds(0.9);
-    EXPECT_EQ(Scenes::ActiveName(), "Splash");
+    EXPECT_EQ(Scenes::ActiveName(), "Splash") << "left before its delay";
     RunSeconds(0.2);
-    EXPECT_EQ(Scenes::ActiveName(), goToNextScene ? "Next" : "Chosen");
+    EXPECT_EQ(Scenes::ActiveName(), goToNextScene ? "Next" : "Chosen") << "still there after its delay";
   }
 }
 

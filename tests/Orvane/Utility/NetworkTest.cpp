@@ -55,8 +55,9 @@ TEST_F(NetworkTest, AllFailingIsReportedOnce) {
 TEST_F(NetworkTest, ServicesMayStillPassAfterTheTimeOut) {
   WatchTwoServices();
   RunSeconds(29.5);
-  EXPECT_THAT(reports, ElementsAre());
+  EXPECT_THAT(reports, ElementsAre()) << "reported before the time-out";
   RunSeconds(1);
+  ASSERT_THAT(reports, ElementsAre("failed")) << "nothing reported at the time-out";
   a->InitializationPass();
   b->InitializationPass();
   b->InitializationPass();
