@@ -109,14 +109,18 @@ TEST_F(RemotePopupsTest, OnlyTheSetsOfTheRaisedMomentAreTestedAndAnUnknownMoment
   EXPECT_THAT(Events(), HasSubstr(R"("id":"P","moment":"none")"));
 }
 
-TEST_F(RemotePopupsTest, UnreadablePopupsAreLoggedAndOpenNothing) {
+// A popup that was waiting for them still registers, without conditions: no moment opens it, but it can be forced.
+TEST_F(RemotePopupsTest, UnreadablePopupsAreLoggedAndOpenOnlyWhenForced) {
   for (const char* popups : {R"("[{")", "12", R"({"popups": {"name": "P"}})"}) {
     Begin(popups);
     Add("P");
     Settle();
     EXPECT_TRUE(Logged("[RemoteConfigPopUpsManager] ERROR: JSON can't be read.")) << popups;
-    EXPECT_FALSE(manager->IsPopupRegistered("P")) << popups;
+    EXPECT_TRUE(manager->IsPopupRegistered("P")) << popups;
+    EXPECT_TRUE(Logged("[RemoteConfigPopUpsManager] PopUp with name P not found in JSON")) << popups;
     EXPECT_EQ(manager->InvokeGameMoment(GameMoment::back_to_menu), 0);
+    manager->ForceOpenPopupWithId("P");
+    EXPECT_THAT(Open(), ElementsAre("P")) << popups;
   }
   Begin("");
   Add("RatePopup");
