@@ -55,7 +55,7 @@ void RemoteConfigPopupsManager::OnCreate() {
   _sessionCount = Preferences::GetInt(PP_sessionCount);
   _sessionTotalSeconds = Preferences::GetFloat(PP_sessionTotalSeconds);
   _sessionLastStartTime = Time::RealNow();
-  if (appStartTargetScene.empty()) appStartTargetScene = Scenes::ActiveName();
+  if (appStartTargetScene.empty()) appStartTargetScene = Scenes::NameAt(0);
   previousScene_ = Scenes::ActiveName();
   Scenes::OnLoaded().Add(*this, [this] {
     const std::string current = Scenes::ActiveName();
@@ -74,6 +74,7 @@ void RemoteConfigPopupsManager::OnFirstFrame() {
 void RemoteConfigPopupsManager::OnDisable() { StopListening(); }
 
 void RemoteConfigPopupsManager::StopListening() {
+  Scenes::OnLoaded().Remove(*this);
   if (auto* firebase = FirebaseManager::Instance()) firebase->OnInitializationPass.Remove(*this);
   if (auto* ads = AdsManager::Instance()) ads->interstitial().OnClosed.Remove(*this);
 }
@@ -85,9 +86,8 @@ void RemoteConfigPopupsManager::LoadData() {
   std::string text = FirebaseManager::Instance()->GetValue(remoteKey);
   if (text.empty()) {
     Log::Info("[RemoteConfigPopUpsManager] {} couldn't be loaded. Loading DEFAULT json.", remoteKey);
-    const std::string resource = "config/" + defaultJsonResource() + ".json";
-    text = Assets::Read(resource).value_or("");
-    if (text.empty()) Log::Error("[RemoteConfigPopUpsManager] ERROR: {} not found.", resource);
+    text = Assets::Read("config/" + defaultJsonResource() + ".json").value_or("");
+    if (text.empty()) Log::Error("[RemoteConfigPopUpsManager] ERROR: {} not found.", defaultJsonResource());
   }
   popupConditionsContainer = ParsePopupsJson(text);
   _isPopUpInfoReady = popupConditionsContainer.has_value();
@@ -223,7 +223,8 @@ Routine RemoteConfigPopupsManager::AwaitInterstitialEnd() {
     auto* ads = AdsManager::Instance();
     return !ads || !ads->interstitial().showing;
   });
-  if (auto callback = std::exchange(interstitialClosedCallback, {})) callback();
+  // It stays, until the next hand-off replaces it; a copy runs, in case it starts that hand-off itself.
+  if (auto callback = interstitialClosedCallback) callback();
 }
 
 // Registration.
