@@ -89,11 +89,16 @@ class RemoteConfigPopupsManager : public Singleton<RemoteConfigPopupsManager> {
   void OnDestroy() override { SaveData(); }
   void OnAppFocus(bool hasFocus) override;
 
+  // Nothing unless the root is an object with a list of popups.
+  static std::optional<std::vector<PopupConfigData>> ParsePopups(const std::string& text);
   void LoadData();
   void Initialize();
   void AddSessionCount();
   void OnSceneChanged(const std::string& previous, const std::string& current);
   void OnRegisteredPopupClosed();
+  Event<GameMoment>* MomentSlot(GameMoment moment);
+  void ListenToInterstitial();
+  void StopListeningToInterstitial();
   void ShowInterstitialOnQueueEnd();
   Routine AwaitInterstitialEnd();
   void StopListening();
