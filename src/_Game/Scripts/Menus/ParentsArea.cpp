@@ -4,6 +4,7 @@
 #include "Engine/UI/GridLayout.h"
 #include "Engine/UI/VerticalLayout.h"
 #include "Orvane/Ads/Core/ModifyConsentButton.h"
+#include "Orvane/Localization/SetText.h"
 #include "Orvane/Parental/AgeVerification.h"
 #include "Orvane/Parental/AgeVerificationButton.h"
 #include "Orvane/Parental/ParentalPanel.h"
@@ -123,6 +124,8 @@ void AddLinks(GameObject& column, ParentalPanel& panel) {
 void AddSocialButtons(GameObject& column, ParentalPanel& panel) {
   Label& follow = AddText(column, "parents_follow", {.size = {700, kFollowSize + kFollowMargin}}, Plain(kFollowSize));
   follow.Object().Add<ContentSizeFitter>().extra = kFollowMargin;
+  // Its binder would give it its words only on its first frame, after the fitting that the first opening makes.
+  follow.Object().Get<Orvane::SetText>()->CheckAndChangeText();
   GameObject& row = AddRow(column, kSocialSize, kSocialStride);
   const std::pair<const char*, const char*> networks[] = {
       {"Instagram", "icons/camera"}, {"TikTok", "icons/note"}, {"Facebook", "icons/thumb"}, {"Twitter", "icons/bird"}};
