@@ -1,5 +1,5 @@
 #include "Sdk/MakerAddresses.h"
 
 std::string MakerAddresses::StorePage(const std::string& identifier) {
-  return "https://store.example.org/apps/details?id=" + identifier;
+  return "https://store.example.org/store/apps/details?id=" + identifier;
 }

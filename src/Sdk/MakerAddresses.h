@@ -6,7 +6,7 @@
 namespace MakerAddresses {
 
 inline constexpr const char* kWebSite = "https://www.example.org/";
-inline constexpr const char* kPrivacyPolicy = "https://www.example.org/privacy";
+inline constexpr const char* kPrivacyPolicy = "https://www.example.org/privacy_policy.html";
 
 // The maker's profiles on the four social networks of the parents' area, in its order.
 inline constexpr const char* kSocialProfiles[] = {
@@ -17,10 +17,10 @@ inline constexpr const char* kSocialProfiles[] = {
 };
 
 // The store's pages for the maker's developer accounts.
-inline constexpr const char* kKaveloPage = "https://store.example.org/apps/developer?id=Kavelo";
-inline constexpr const char* kLumeriPage = "https://store.example.org/apps/developer?id=Lumeri";
-inline constexpr const char* kSundaleGamesPage = "https://store.example.org/apps/developer?id=SundaleGames";
-inline constexpr const char* kBrambleGamesPage = "https://store.example.org/apps/developer?id=BrambleGames";
+inline constexpr const char* kKaveloPage = "https://store.example.org/store/apps/dev?id=Kavelo";
+inline constexpr const char* kLumeriPage = "https://store.example.org/store/apps/dev?id=Lumeri";
+inline constexpr const char* kSundaleGamesPage = "https://store.example.org/store/apps/dev?id=SundaleGames";
+inline constexpr const char* kBrambleGamesPage = "https://store.example.org/store/apps/dev?id=BrambleGames";
 
 // In the iOS store. An app's number completes the first.
 inline constexpr const char* kIosAppPage = "https://ios-store.example.org/app/id";

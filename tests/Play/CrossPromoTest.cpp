@@ -38,7 +38,7 @@ TEST_F(CrossPromo, BothWaysInMarkTheStoresLinksAndHomeLeadsBack) {
     EXPECT_EQ(Scenes::ActiveName(), "Menu");
   }
 
-  const auto maker = EndsWith("developer?id=Kavelo");
+  const auto maker = EndsWith("/store/apps/dev?id=Kavelo");
   EXPECT_THAT(App().OpenedUrls(),
               ElementsAre(EndsWith("bubblewhale&pcn=CP_STR.RookAndFenn&pscn=StoreButton"),
                           EndsWith("dinobakery&pcn=CP_STR.RookAndFenn&pscn=StoreButton"), maker,

@@ -47,6 +47,11 @@ void Register(Template scene) { PerRun<State>().buildList.push_back(std::move(sc
 
 bool Exists(std::string_view nameOrPath) { return IndexOf(nameOrPath).has_value(); }
 
+std::string NameAt(int buildIndex) {
+  const auto& list = PerRun<State>().buildList;
+  return buildIndex >= 0 && buildIndex < std::ssize(list) ? NameOf(list[buildIndex]) : std::string{};
+}
+
 bool Load(std::string_view nameOrPath) {
   if (const auto index = IndexOf(nameOrPath)) return Load(*index);
   Log::Error("[Scenes] There is no scene '{}'", nameOrPath);

@@ -25,6 +25,8 @@ struct AsyncLoad {
 std::shared_ptr<const AsyncLoad> LoadAsync(std::string_view nameOrPath);
 
 bool Exists(std::string_view nameOrPath);
+// The name of the scene at that place in the build list; empty if there is none.
+std::string NameAt(int buildIndex);
 
 // Raised once the new scene's components are created and enabled, before their first frame.
 Event<>& OnLoaded();

@@ -1,6 +1,6 @@
 #include "Engine/UI/VerticalLayout.h"
 
-void VerticalLayout::OnLayout() {
+void VerticalLayout::Arrange() {
   float depth = padding.top, gap = 0;
   for (const auto& child : Object().Children()) {
     if (!child->ActiveSelf()) continue;

@@ -12,6 +12,9 @@ class VerticalLayout : public Component {
   Padding padding;
   float spacing = 0;
 
+  // Done every frame anyway; for those who need the result at once.
+  void Arrange();
+
  private:
-  void OnLayout() override;
+  void OnLayout() override { Arrange(); }
 };

@@ -2,6 +2,7 @@
 
 #include "Engine/Host/Application.h"
 #include "Orvane/Ads/Core/AdsManager.h"
+#include "Orvane/Localization/Localization.h"
 #include "Orvane/Rate/RateNativo.h"
 
 namespace Orvane {
@@ -14,6 +15,31 @@ void ParentalPanel::OnCreate() {
       button->onClick.Add(*this, [this, i] { OpenRRSS(static_cast<SocialMediaNetwork>(i)); });
     }
   }
+  if (contentSizeFitter) allContentSizeFitters = ContentSizeFitter::InnermostFirst(contentSizeFitter->Object());
+  if (popup) popup->OnOpen.Add(*this, &ParentalPanel::OnOpenPopup);
+}
+
+void ParentalPanel::OnFirstFrame() {
+  if (auto* localization = Localization::Instance()) {
+    localization->OnChangeLanguage.Add(*this, &ParentalPanel::OnChangeLanguage);
+  }
+}
+
+void ParentalPanel::OnDestroy() {
+  if (auto* localization = Localization::Instance()) localization->OnChangeLanguage.Remove(*this);
+}
+
+void ParentalPanel::AdaptContentSize() {
+  for (const auto& fitter : allContentSizeFitters) {
+    if (fitter) fitter->Fit();
+  }
+}
+
+void ParentalPanel::OnChangeLanguage() { Start(AdaptContentSizeLater()); }
+
+Routine ParentalPanel::AdaptContentSizeLater() {
+  co_await Seconds(kRefitSeconds);
+  AdaptContentSize();
 }
 
 void ParentalPanel::ClickRateApp() {

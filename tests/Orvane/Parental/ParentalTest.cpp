@@ -1,12 +1,19 @@
 #include "Engine/Animation/Animator.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Input/Input.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/ContentSizeFitter.h"
+#include "Engine/UI/VerticalLayout.h"
+#include "Orvane/Localization/Localization.h"
+#include "Orvane/Localization/LocalizationTemplate.h"
 #include "Orvane/Parental/AgeVerification.h"
 #include "Orvane/Parental/AgeVerificationButton.h"
 #include "Orvane/Parental/OpenHyperlinks.h"
 #include "Orvane/Parental/ParentalPanel.h"
 #include "Orvane/Popups/PopupTemplates.h"
+#include "Orvane/Rate/RateNativo.h"
+#include "Sdk/InAppReview/LocalInAppReview.h"
 #include "Support/AdNetworksTest.h"
 
 namespace Orvane {
@@ -91,6 +98,102 @@ TEST_F(ParentalTest, LinksMarkTheDepartureAndOpenOnlyWebAddresses) {
   panel->RRSS_URL[2] = "file:///etc/passwd";
   panel->socialMediaButtons[2]->onClick.Raise();
   EXPECT_THAT(opened, testing::ElementsAre(MakerAddresses::kSocialProfiles[1]));
+}
+
+TEST_F(ParentalTest, TheFixedAddressesHaveTheFormsOfTheStoreAndTheMakersSite) {
+  auto* panel = Build([](GameObject& object) { object.Add<ParentalPanel>(); }).Get<ParentalPanel>();
+  Scenes::Root().Add<RateNativo>();
+  Settle();
+  Sdk::LocalInAppReview::kRequest.Set(Sdk::Outcome::Fail);  // so that rating falls back to the store page
+  const std::pair<std::function<void()>, const char*> cases[] = {
+      {[&] { panel->ClickMoreGames(); }, R"(https://[^/?]+/store/apps/dev\?id=[^&]+)"},
+      {[&] { panel->OpenPrivacy(); }, R"(https://[^/?]+/privacy_policy\.html)"},
+      {[&] { panel->ClickRateApp(); }, R"(https://[^/?]+/store/apps/details\?id=org\.example\.[a-z]+)"},
+  };
+  for (const auto& [open, address] : cases) {
+    open();
+    Settle();
+    EXPECT_THAT(std::exchange(opened, {}), testing::ElementsAre(testing::MatchesRegex(address)));
+  }
+}
+
+// A panel whose column holds a text that may need more lines, above a box of fixed height.
+struct PanelLayoutTest : ParentalTest {
+  static constexpr float kGap = 10, kBox = 100, kBuiltText = 60;
+  static constexpr const char* kLongText = "A text so long in this language that it needs three lines or more";
+
+  PanelLayoutTest() {
+    Build(BuildLocalization);
+    Build([this](GameObject& object) {
+      auto frame = AddPopup(object, "Panel", {.size = {600, 400}});
+      GameObject& column = frame.window.AddChild("Column", {.size = {500, 0}});
+      column.Add<VerticalLayout>().spacing = kGap;
+      auto& outer = column.Add<ContentSizeFitter>();
+      text = AddLabel(column, "One line", {.size = {500, kBuiltText}}, {.size = 50});
+      text->Object().Add<ContentSizeFitter>();
+      column.AddChild("Box", {.size = {500, kBox}});
+      panel = frame.popup.Object().Add<ParentalPanel>();
+      panel->popup = frame.popup;
+      panel->contentSizeFitter = outer;
+      this->column = column;
+    });
+    Settle();
+  }
+
+  // The text's height when the column has been fitted around it, or else 0.
+  float FittedTextHeight() const {
+    const float height = text->Object().Size().y;
+    return column->Size().y == height + kGap + kBox ? height : 0;
+  }
+  bool FittedToALongText() const { return FittedTextHeight() > 2 * kBuiltText; }
+  bool FittedToOneLine() const { return FittedTextHeight() == 50; }
+
+  Ref<ParentalPanel> panel;
+  Ref<Label> text;
+  Ref<GameObject> column;
+};
+
+TEST_F(PanelLayoutTest, OpeningFitsTheTextsBoxAndThenTheBoxesThatHoldIt) {
+  text->SetText(kLongText);
+  panel->popup->Open();
+  EXPECT_TRUE(FittedToALongText()) << "text " << text->Object().Size().y << ", column " << column->Size().y;
+}
+
+TEST_F(PanelLayoutTest, AChangeOfLanguageIsFittedOneSecondOfGameTimeLater) {
+  struct Case {
+    const char* name;
+    float scale;
+    double waited;
+    bool fitted;
+  };
+  const Case cases[] = {{"not before the second", 1, 0.9, false},
+                        {"at the second", 1, 1.05, true},
+                        {"frozen while time stands still", 0, 5, false}};
+  for (const auto& [name, scale, waited, fitted] : cases) {
+    text->SetText("One line");
+    panel->AdaptContentSize();
+    text->SetText(kLongText);
+    Time::SetScale(scale);
+    Localization::Instance()->OnChangeLanguage.Raise();
+    RunSeconds(waited);
+    Time::SetScale(1);
+    EXPECT_EQ(FittedToALongText(), fitted) << name;
+    RunSeconds(1.1);
+  }
+}
+
+TEST_F(PanelLayoutTest, EachChangeOfLanguageHasAFittingOfItsOwn) {
+  text->SetText(kLongText);
+  Localization::Instance()->OnChangeLanguage.Raise();
+  RunSeconds(0.5);
+  Localization::Instance()->OnChangeLanguage.Raise();
+  RunSeconds(0.6);
+  EXPECT_TRUE(FittedToALongText()) << "the first change is fitted a second after it";
+  text->SetText("One line");
+  RunSeconds(0.2);
+  EXPECT_FALSE(FittedToOneLine());
+  RunSeconds(0.3);
+  EXPECT_TRUE(FittedToOneLine()) << "the second change is fitted a second after it";
 }
 
 using OpenHyperlinksTest = EngineTest;

@@ -1,3 +1,4 @@
+#include "Engine/Core/Time.h"
 #include "Orvane/Monetization/LinkButton.h"
 #include "Orvane/Monetization/RateButton.h"
 #include "Sdk/InAppReview/LocalInAppReview.h"
@@ -42,6 +43,17 @@ TEST_F(RateNativoTest, ASheetThatTakesTheFocusSparesTheStorePageUnlessAStepFails
     step.Set(Sdk::Outcome::Fail);
     EXPECT_THAT(rateAndLoseFocus(), ElementsAre(storePage)) << step.name;
   }
+}
+
+// The wait for the sheet is in game time: a time that stands still keeps the store page waiting with it.
+TEST_F(RateNativoTest, TheWaitForTheSheetStandsStillWithTime) {
+  Time::SetScale(0);
+  rate->Rate();
+  RunSeconds(3);
+  EXPECT_THAT(opened, ElementsAre()) << "not while the time scale is 0";
+  Time::SetScale(1);
+  RunSeconds(0.4);
+  EXPECT_THAT(opened, ElementsAre(storePage));
 }
 
 TEST_F(RateNativoTest, NoAppOpenAdFollowsTheRateAndLinkButtons) {

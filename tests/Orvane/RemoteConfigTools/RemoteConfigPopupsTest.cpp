@@ -1,3 +1,4 @@
+#include "Engine/Core/Time.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Storage/Preferences.h"
 #include "Orvane/Events/FirebaseEventSender.h"
@@ -109,14 +110,18 @@ TEST_F(RemotePopupsTest, OnlyTheSetsOfTheRaisedMomentAreTestedAndAnUnknownMoment
   EXPECT_THAT(Events(), HasSubstr(R"("id":"P","moment":"none")"));
 }
 
-TEST_F(RemotePopupsTest, UnreadablePopupsAreLoggedAndOpenNothing) {
+// A popup that was waiting for them still registers, without conditions: no moment opens it, but it can be forced.
+TEST_F(RemotePopupsTest, UnreadablePopupsAreLoggedAndOpenOnlyWhenForced) {
   for (const char* popups : {R"("[{")", "12", R"({"popups": {"name": "P"}})"}) {
     Begin(popups);
     Add("P");
     Settle();
     EXPECT_TRUE(Logged("[RemoteConfigPopUpsManager] ERROR: JSON can't be read.")) << popups;
-    EXPECT_FALSE(manager->IsPopupRegistered("P")) << popups;
+    EXPECT_TRUE(manager->IsPopupRegistered("P")) << popups;
+    EXPECT_TRUE(Logged("[RemoteConfigPopUpsManager] PopUp with name P not found in JSON")) << popups;
     EXPECT_EQ(manager->InvokeGameMoment(GameMoment::back_to_menu), 0);
+    manager->ForceOpenPopupWithId("P");
+    EXPECT_THAT(Open(), ElementsAre("P")) << popups;
   }
   Begin("");
   Add("RatePopup");
@@ -142,6 +147,37 @@ TEST_F(RemotePopupsTest, EachForegroundSpanIsCountedOnce) {
   RunSeconds(5);
   Relaunch();  // quitting saves once more, with the seconds since the last return
   EXPECT_NEAR(Preferences::GetFloat(Manager::PP_sessionTotalSeconds), first + 15, 0.1);
+}
+
+// Minutes are real seconds in the foreground over 60, as a fraction, and time that stands still still counts.
+TEST_F(RemotePopupsTest, TheMinutesCountRealForegroundTime) {
+  Begin(R"({"popups": [{"name": "P", "anyConditions": [{"game_moment": "back_to_menu", "time_minutes": 1}]}]})");
+  Add("P");
+  Settle();
+  RunSeconds(57.5);
+  EXPECT_EQ(manager->InvokeGameMoment(GameMoment::back_to_menu), 0) << "at 58 s";
+  Time::SetScale(0);
+  RunSeconds(3);
+  Time::SetScale(1);
+  EXPECT_EQ(manager->InvokeGameMoment(GameMoment::back_to_menu), 1) << "at 61 s, 3 of them with the time scale at 0";
+}
+
+// Raised once, and then its subscribers are gone: a later end of a queue calls nobody from before.
+TEST_F(RemotePopupsTest, TheEndOfAPopupQueueIsToldOnceToEachSubscriber) {
+  Begin(R"({"popups": [{"name": "P", "anyConditions": [{"game_moment": "after_ad"}]}]})");
+  int ready = 0;
+  manager->OnPopupInfoReady.Add(*this, [&ready] { ++ready; });
+  Add("P");
+  Settle();
+  EXPECT_EQ(ready, 1);
+  int ended = 0;
+  manager->OnPopupQueueEnded.Add(*this, [&ended] { ++ended; });
+  for (int i = 0; i < 2; ++i) {
+    manager->ForceOpenPopupWithId("P");
+    PopupManager::Instance()->CloseTopPopupIfAble();
+    Settle();
+  }
+  EXPECT_EQ(ended, 1);
 }
 
 // Whatever happens to the ad, what was waiting for it goes on, and only once.

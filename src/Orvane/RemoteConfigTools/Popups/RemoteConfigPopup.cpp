@@ -18,7 +18,8 @@ void RemoteConfigPopup::OnFirstFrame() {
 
 void RemoteConfigPopup::GetRemoteConfigInfo() {
   auto* manager = RemoteConfigPopupsManager::Instance();
-  if (!manager || !manager->isPopUpInfoReady()) return;
+  if (!manager) return;
+  // Registered even when the popups could not be read: it then has no conditions, but can still be forced open.
   conditions = manager->ValidatePopup(*this);
   if (conditions) SubscribeToEvents();
 }

@@ -37,9 +37,9 @@ class RemoteConfigPopupsManager : public Singleton<RemoteConfigPopupsManager> {
   std::string _defaultJsonResourceName_android = "PopUp_Conditions_DEFAULT_android";
 
   // Scene values.
-  bool manualAppStartMoment = false;           // then only AppStart records the start of a session
-  std::string appStartTargetScene;             // arriving here starts the session; empty for the scene it is created in
-  std::string menuSceneName;                   // arriving here is back_to_menu ...
+  bool manualAppStartMoment = false;  // then only AppStart records the start of a session
+  std::string appStartTargetScene;    // arriving here starts the session; empty for the first scene of the build list
+  std::string menuSceneName;          // arriving here is back_to_menu ...
   std::vector<std::string> ignoredSceneNames;  // ... unless it came from one of these
   bool enqueuePopups = false;                  // false opens only the first popup of a moment
   bool _sendEvents = true;
@@ -89,11 +89,16 @@ class RemoteConfigPopupsManager : public Singleton<RemoteConfigPopupsManager> {
   void OnDestroy() override { SaveData(); }
   void OnAppFocus(bool hasFocus) override;
 
+  // Nothing unless the root is an object with a list of popups.
+  static std::optional<std::vector<PopupConfigData>> ParsePopups(const std::string& text);
   void LoadData();
   void Initialize();
   void AddSessionCount();
   void OnSceneChanged(const std::string& previous, const std::string& current);
   void OnRegisteredPopupClosed();
+  Event<GameMoment>* MomentSlot(GameMoment moment);
+  void ListenToInterstitial();
+  void StopListeningToInterstitial();
   void ShowInterstitialOnQueueEnd();
   Routine AwaitInterstitialEnd();
   void StopListening();

@@ -1,7 +1,10 @@
 // The parents' button at the menu's top right, the birth-year gate behind it, and the parents' area behind that.
 #include "Engine/Animation/Motions.h"
+#include "Engine/UI/ContentSizeFitter.h"
 #include "Engine/UI/GridLayout.h"
+#include "Engine/UI/VerticalLayout.h"
 #include "Orvane/Ads/Core/ModifyConsentButton.h"
+#include "Orvane/Localization/SetText.h"
 #include "Orvane/Parental/AgeVerification.h"
 #include "Orvane/Parental/AgeVerificationButton.h"
 #include "Orvane/Parental/ParentalPanel.h"
@@ -22,8 +25,15 @@ constexpr Vec2 kKeyStride{250, 180};
 constexpr float kKeypadTop = 110;
 constexpr float kShakeSeconds = 0.45f;
 
-// The parents' area.
+// The parents' area. Its rows stand in a column under the ribbon, and the panel is as tall as the column and the
+// bands above and below it, so that a text that needs another line pushes what follows down instead of spilling.
 constexpr Vec2 kPanelSize{960, 1460};
+constexpr float kRibbonBand = 187;
+constexpr float kCloseBand = 195;
+constexpr float kRowGap = 25;
+constexpr float kFollowSize = 56;
+constexpr float kFollowMargin = 24;  // above and below its line, both together
+constexpr float kPromoStride = 430;
 constexpr Vec2 kTileSize{290, 250};
 constexpr float kTileStride = 300;
 // The second row holds the longest words in most languages, and room for two wide tiles.
@@ -81,14 +91,20 @@ Button& AddTile(GameObject& parent, std::string name, const ButtonLook& look, Ve
 }
 
 // The cells gather in the middle of the row, so that a hidden one leaves no gap.
-GameObject& AddRow(GameObject& window, float y, Vec2 cell, float stride) {
-  GameObject& row = window.AddChild("Row", {.at = {0, y}, .size = {kPanelSize.x - 60, cell.y}});
+GameObject& AddRow(GameObject& column, Vec2 cell, float stride) {
+  GameObject& row = column.AddChild("Row", {.size = {kPanelSize.x - 60, cell.y}});
   row.Add<GridLayout>(GridDef{.cell = cell, .spacing = {stride - cell.x, 0}, .align = Vec2{0.5f, 0.5f}});
   return row;
 }
 
-void AddLinks(GameObject& window, ParentalPanel& panel) {
-  GameObject& first = AddRow(window, 140, kTileSize, kTileStride);
+void AddPromos(GameObject& column) {
+  GameObject& row = AddRow(column, kPromoButtonSize, kPromoStride);
+  BuildSinglePromoButton(row, {});
+  BuildMultiplePromoButton(row, {});
+}
+
+void AddLinks(GameObject& column, ParentalPanel& panel) {
+  GameObject& first = AddRow(column, kTileSize, kTileStride);
   panel.moreGamesButton = AddTile(first, "MakerGames", {Palette::kGrass, "promo/gift", "parents_more"});
   AddTile(first, "RateApp", {Palette::kGold, "icons/star", "parents_rate"}).onClick.Add(panel, [&panel] {
     panel.ClickRateApp();
@@ -97,7 +113,7 @@ void AddLinks(GameObject& window, ParentalPanel& panel) {
     panel.OpenKavelo();
   });
 
-  GameObject& second = AddRow(window, -125, kWideTileSize, kWideTileStride);
+  GameObject& second = AddRow(column, kWideTileSize, kWideTileStride);
   AddTile(second, "Privacy", {Palette::kViolet, "icons/shield", "parents_privacy"}, kWideTileSize)
       .onClick.Add(panel, [&panel] { panel.OpenPrivacy(); });
   AddTile(second, "Consent", {Palette::kRed, "icons/consent", "parents_consent"}, kWideTileSize)
@@ -105,9 +121,12 @@ void AddLinks(GameObject& window, ParentalPanel& panel) {
       .Add<Orvane::ModifyConsentButton>();
 }
 
-void AddSocialButtons(GameObject& window, ParentalPanel& panel) {
-  AddText(window, "parents_follow", {.at = {0, -320}, .size = {700, 80}}, Plain(56));
-  GameObject& row = AddRow(window, -450, kSocialSize, kSocialStride);
+void AddSocialButtons(GameObject& column, ParentalPanel& panel) {
+  Label& follow = AddText(column, "parents_follow", {.size = {700, kFollowSize + kFollowMargin}}, Plain(kFollowSize));
+  follow.Object().Add<ContentSizeFitter>().extra = kFollowMargin;
+  // Its binder would give it its words only on its first frame, after the fitting that the first opening makes.
+  follow.Object().Get<Orvane::SetText>()->CheckAndChangeText();
+  GameObject& row = AddRow(column, kSocialSize, kSocialStride);
   const std::pair<const char*, const char*> networks[] = {
       {"Instagram", "icons/camera"}, {"TikTok", "icons/note"}, {"Facebook", "icons/thumb"}, {"Twitter", "icons/bird"}};
   const Color colors[] = {Palette::kViolet, Palette::kRed, Palette::kRook.main, Palette::kSky};
@@ -122,13 +141,19 @@ Orvane::Popup& BuildParentalPanel(GameObject& root) {
   const Orvane::PopupFrame frame = Orvane::AddPopup(root, "ParentalPanel", {.size = kPanelSize});
   GameObject& window = frame.window;
   AddWindowFrame(window, {.ribbon = Palette::kViolet, .titleCode = "parents_title"});
-  BuildSinglePromoButton(window, {.at = {-215, 430}});
-  BuildMultiplePromoButton(window, {.at = {215, 430}});
+  window.Add<ContentSizeFitter>().extra = kRibbonBand + kCloseBand;
+  const Place under{
+      .at = {0, -kRibbonBand}, .size = {kPanelSize.x - 60, 0}, .anchor = Anchors::kTop, .pivot = {0.5f, 1}};
+  GameObject& column = window.AddChild("Column", under);
+  column.Add<VerticalLayout>().spacing = kRowGap;
+  column.Add<ContentSizeFitter>();
 
   auto& panel = frame.popup.Object().Add<ParentalPanel>();
   panel.popup = frame.popup;
-  AddLinks(window, panel);
-  AddSocialButtons(window, panel);
+  panel.contentSizeFitter = window.Get<ContentSizeFitter>();
+  AddPromos(column);
+  AddLinks(column, panel);
+  AddSocialButtons(column, panel);
   panel.closeButton = AddClickSound(AddCloseButton(window, "CloseParents"));
   return frame.popup;
 }
