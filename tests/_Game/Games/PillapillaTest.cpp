@@ -1,4 +1,5 @@
 #include "Engine/Core/Random.h"
+#include "Engine/Core/Time.h"
 #include "Support/AppTest.h"
 #include "_Game/Games/5_Pillapilla/Ctrl_CorredorTag.h"
 #include "_Game/Games/5_Pillapilla/Ctrl_GameTag.h"
@@ -105,7 +106,7 @@ TEST_F(PillapillaTest, ABumpStealsTheCapOnceAndStunsItsHolder) {
   EXPECT_THAT(Game().lPuntos, testing::ElementsAre(3, 1));
 }
 
-TEST_F(PillapillaTest, AChaserWhoNeverLostTouchStealsTheCapWhenItsHolderIsNoLongerInvincible) {
+TEST_F(PillapillaTest, AChaserStillPressedAgainstTheHolderWhenItsInvincibilityEndsMustPartAndBumpAgain) {
   Begin();
   GiveCap(2);
   Runner(2).invencible = true;
@@ -113,8 +114,36 @@ TEST_F(PillapillaTest, AChaserWhoNeverLostTouchStealsTheCapWhenItsHolderIsNoLong
   Wait(0.8);
   ASSERT_EQ(Game().Holder(), 2);
   Runner(2).invencible = false;
-  Wait(0.1);
-  EXPECT_EQ(Game().Holder(), 1);
+  Wait(0.5);
+  EXPECT_EQ(Game().Holder(), 2) << "staying in touch is not a new bump";
+
+  InputFeed::FingerUp(1);
+  Put(1, Where(2) - Vec2{3, 0});
+  Push(1, {80, 0});
+  EXPECT_TRUE(App().Until([] { return Game().Holder() == 1; }, 2)) << "a new bump steals";
+}
+
+// Both last 2.5 s of game time, which a pause does not stop.
+TEST_F(PillapillaTest, AStealLeavesTheThiefInvincibleAndTheVictimStunnedForTwoAndAHalfSeconds) {
+  for (const bool paused : {false, true}) {
+    SCOPED_TRACE(paused ? "paused" : "playing");
+    Launch();
+    Begin();
+    GiveCap(2);
+    Put(1, Where(2) - Vec2{3, 0});
+    Push(1, {80, 0});
+    ASSERT_TRUE(App().Until([] { return Runner(1).conGorra; }, 2));
+    const double stolen = Time::Now();
+    InputFeed::FingerUp(1);
+    if (paused) Pause();
+    Wait(stolen + 2.4 - Time::Now());
+    EXPECT_TRUE(Runner(1).invencible);
+    EXPECT_TRUE(Runner(2).stunned);
+    Wait(0.2);
+    EXPECT_FALSE(Runner(1).invencible);
+    EXPECT_FALSE(Runner(2).stunned);
+    if (paused) Resume();
+  }
 }
 
 TEST_F(PillapillaTest, BothArrowsPointAtTheCapAndThenOnlyADistantChasersAtTheHolder) {
