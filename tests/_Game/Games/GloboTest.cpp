@@ -118,5 +118,12 @@ TEST_F(GloboTest, AFinishByTheKeysBeforePlayOrInAPauseEndsOnceWhenPlayRuns) {
   }
 }
 
+TEST_F(GloboTest, WithFennAsPlayerOneTheFacesChangeOver) {
+  Start(Juego::Globo, ModoJuego::MultiLocal, Character::Fenn);
+  EXPECT_EQ(Game().p1Image->sprite, Game().fennBaseSsprite);
+  EXPECT_EQ(Game().p2Image->sprite, Game().rookBaseSsprite);
+  EXPECT_TRUE(Game().animatorP1->Object().Active() && Game().animatorP2->Object().Active());
+}
+
 }  // namespace
 }  // namespace Globo

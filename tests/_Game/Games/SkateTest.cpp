@@ -79,6 +79,20 @@ TEST_F(SkateTest, TheCourseHasAHurdleOnEveryThirdPartAndEndsOnTheTwentyFifth) {
   EXPECT_EQ(Manager().GetWinsPlayerpref(Character::Rook), 1);
 }
 
+// Player 1's keys and player 2's each spur their own horse and make its track scroll a hundred times faster; Space
+// makes both jump.
+TEST_F(SkateTest, TheTestKeysSpurEachHorseAndSpaceMakesBothJump) {
+  App().HoldKey(Key::W, 0.2);
+  EXPECT_EQ(Track(1).speedMult, 200);
+  EXPECT_TRUE(Track(1).m_isMoving);
+  EXPECT_EQ(Track(2).speedMult, 2);
+  App().HoldKey(Key::Right);
+  EXPECT_EQ(Track(2).speedMult, 200);
+  EXPECT_TRUE(Track(2).m_isMoving);
+  App().HoldKey(Key::Space);
+  EXPECT_TRUE(Track(1).m_isJumping && Track(2).m_isJumping);
+}
+
 TEST_F(SkateTest, APauseHoldsAJumpAndTheButtonsComeBackHoweverItEnds) {
   for (const bool byBackKey : {false, true}) {
     Gallop(1, [] { return Track().m_speed > 0; });
@@ -134,6 +148,13 @@ TEST_F(SkateAloneTest, TheComputerTapsAtThePaceOfTheRidingDifficulty) {
     Wait(0.8);
     EXPECT_NEAR(SkateTest::Track(2).m_targetSpeed, target, 0.1f) << stored;
   }
+}
+
+TEST_F(SkateAloneTest, WithFennAsPlayerOneTheBottomSideShowsFennAndTheTopRook) {
+  Start(Juego::Skate, ModoJuego::MultiLocal, Character::Fenn);
+  const HR_GameManager& game = SkateTest::Game();
+  EXPECT_TRUE(game.p1Fenn->Active() && game.p2Rook->Active());
+  EXPECT_FALSE(game.p1Rook->Active() || game.p2Fenn->Active());
 }
 
 }  // namespace
