@@ -127,6 +127,28 @@ TEST_F(BichosTest, TheComputerBitesAgainATenthToSixTenthsOfASecondAfterEachBite)
   EXPECT_GT(longest - shortest, 0.3) << "the waits are drawn at random";
 }
 
+// Each spawner tries again 0.2 to 1.5 s of game time after each try.
+TEST_F(BichosTest, ASpawnerTriesForABallEveryFifthOfASecondToOneAndAHalfSeconds) {
+  Start(Juego::Bichos);
+  const auto spawners = Scenes::FindAll<Ctrl_CreadorPelotas>();
+  for (std::size_t i = 1; i < spawners.size(); ++i) spawners[i]->StopRoutines();
+  EmptyPond();
+  Game().maxPelotas = 1000;
+  std::vector<double> made;
+  while (made.size() < 25) {
+    const std::size_t before = Game().lPelotas.size();
+    App().RunFrame();
+    if (Game().lPelotas.size() > before) made.push_back(Time::Now());
+  }
+  std::vector<double> gaps;
+  for (std::size_t i = 1; i < made.size(); ++i) gaps.push_back(made[i] - made[i - 1]);
+  const auto [shortest, longest] = std::ranges::minmax(gaps);
+  constexpr double kFrame = 1.0 / 60;
+  EXPECT_GE(shortest, 0.2 - kFrame);
+  EXPECT_LE(longest, 1.5 + kFrame);
+  EXPECT_GT(longest - shortest, 0.6) << "the waits are drawn at random";
+}
+
 TEST_F(BichosTest, AnUntouchedPondFillsUpAndItsBallsKeepRollingInsideIt) {
   Start(Juego::Bichos);
   Wait(30);
