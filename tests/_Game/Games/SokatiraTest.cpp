@@ -108,5 +108,27 @@ TEST_F(SokatiraAloneTest, WithFennAsPlayerOneTheFiguresSwapAndFlipAndTheMetersCh
   for (const auto& [image, hex] : colours) EXPECT_EQ(image->color, Color::Hex(hex)) << std::hex << hex;
 }
 
+// Started at each bounce, the computer's tap waits for the arrow to reach the middle, off by up to its error.
+TEST_F(SokatiraAloneTest, TheComputerAimsAtTheMiddleAndMissesByItsError) {
+  for (const float error : {0.f, 0.9f}) {
+    Launch();
+    Start(Juego::Sokatira, ModoJuego::Solo);
+    auto& game = *Scenes::Find<Ctrl_GameTugWar>();
+    game.lBarrasMov[1]->pError = error;
+    std::vector<float> taps;
+    game.onPull.Add(game, [&taps](int player, float quality) {
+      if (player == 2) taps.push_back(quality);
+    });
+    Wait(12);
+    ASSERT_GE(taps.size(), 4u) << error;
+    const float worst = std::ranges::min(taps);
+    if (error == 0) {
+      EXPECT_GT(worst, 0.95f);
+    } else {
+      EXPECT_LT(worst, 0.75f);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Sokatira
