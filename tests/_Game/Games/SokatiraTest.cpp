@@ -63,6 +63,17 @@ TEST_F(SokatiraTest, ATapsQualityBandPicksItsClip) {
   }
 }
 
+// A test pull is a perfect one, in every frame that the key is held, even in a pass that has had its tap.
+TEST_F(SokatiraTest, TheTestKeysPullWithFullForceInEveryFrameTheyAreHeld) {
+  std::vector<std::pair<int, float>> pulls;
+  Game().onPull.Add(Game(), [&pulls](int player, float quality) { pulls.emplace_back(player, quality); });
+  App().HoldKey(Key::W, 0.2);
+  App().HoldKey(Key::D, 0.2);
+  ASSERT_GE(pulls.size(), 11u);
+  for (std::size_t i = 0; i + 1 < pulls.size(); ++i) EXPECT_EQ(pulls[i], std::pair(1, 1.f)) << i;
+  EXPECT_EQ(pulls.back(), std::pair(2, 1.f));
+}
+
 TEST_F(SokatiraTest, AnArrowFarPastTheEndAfterALongFrameBouncesOnce) {
   Meter(1).goFlecha->SetAt({Meter(1).movXMax * 1.2f, 0});
   Wait(1);

@@ -261,5 +261,14 @@ TEST_F(SubmarinoTest, TheComputerDecidesOnceMoreThanItsIntervalHasPassedSinceIts
   }
 }
 
+// Each player's keys give their own pilot a point: Up or W in every frame held, Right or D once.
+TEST_F(SubmarinoTest, TheTestKeysGiveEachPilotItsPoints) {
+  StartEmpty();
+  App().HoldKey(Key::Up, 0.1);
+  App().HoldKey(Key::D, 0.1);
+  EXPECT_GE(Game().puntosP1, 5);
+  EXPECT_EQ(Game().puntosP2, 1);
+}
+
 }  // namespace
 }  // namespace Submarino
