@@ -183,6 +183,9 @@ TEST_F(SubmarinoTest, EachKindOfPieceComesOnItsOwnSchedule) {
     for (auto* piece : pieces) fresh |= std::exchange(piece->Object().name, "counted") != "counted";
     if (fresh) times[kind].push_back(Time::Now() - start);
   };
+  Audio::OnPlay().Add(Game(), [&](const PlayedSound& sound) {
+    if (sound.clip == Manager().obstacleAudio) times["launch sounds"].push_back(Time::Now() - start);
+  });
   while (Time::Now() - start < 45) {
     note("mines", Scenes::FindAll<Ctrl_MinaJetpack>());
     note("missiles", Scenes::FindAll<Ctrl_MisilJetpack>());
@@ -215,6 +218,10 @@ TEST_F(SubmarinoTest, EachKindOfPieceComesOnItsOwnSchedule) {
   const auto [shortest, longest] = std::ranges::minmax(gaps("packs"));
   EXPECT_GE(shortest, 1.5 - kFrame);
   EXPECT_LE(longest, 2 + kFrame);
+  // Each pair of missiles is heard a second after it sets off.
+  const auto& missiles = times["missiles"];
+  ASSERT_GE(times["launch sounds"].size(), missiles.size() - 1);
+  for (std::size_t i = 0; i + 1 < missiles.size(); ++i) EXPECT_NEAR(times["launch sounds"][i] - missiles[i], 1, kFrame);
 }
 
 // The most valuable sensor, the first of equals, unless none is above -100; thrust when it lies above where the pilot
