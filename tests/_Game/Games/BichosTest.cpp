@@ -1,3 +1,4 @@
+#include "Engine/Core/Time.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Input/Input.h"
 #include "Support/AppTest.h"
@@ -83,6 +84,69 @@ TEST_F(BichosTest, ABallScoresOnlyInABiteAndDoubleIfItShowsTheEatersFace) {
     Wait(0.8);
     EXPECT_FALSE(Scenes::Find<Ctrl_IndicadorPuntosHipo>());
   }
+}
+
+TEST_F(BichosTest, WithFennAsPlayerOneTheHipposSwapSkinsAndTheScoresTakeEachSidesColour) {
+  Start(Juego::Bichos, ModoJuego::MultiLocal, Character::Fenn);
+  EXPECT_EQ(Game().p1Skeleton->SkinName(), "Fenn");
+  EXPECT_EQ(Game().p2Skeleton->SkinName(), "Rook");
+  EXPECT_EQ(Game().hipo1->txtPuntos->style.color, Color::Hex(0x123EE1));  // the top one
+  EXPECT_EQ(Game().hipo2->txtPuntos->style.color, Color::Hex(0xFF861D));
+}
+
+// They give points whether play runs or not, here in a pause.
+TEST_F(BichosTest, TheTestKeysScoreForTheirOwnHippoEvenWhilePlayIsHeld) {
+  Start(Juego::Bichos);
+  Pause();
+  ASSERT_FALSE(Manager().iniciado);
+  App().HoldKey(Key::S);
+  App().HoldKey(Key::D);
+  App().HoldKey(Key::D);
+  EXPECT_EQ(Hippo(1).puntos, 1);
+  EXPECT_EQ(Hippo(2).puntos, 2);
+}
+
+// Alone, the top hippo is the computer's. It bites again between 0.1 and 0.6 s after each bite ends, never looking
+// at the balls.
+TEST_F(BichosTest, TheComputerBitesAgainATenthToSixTenthsOfASecondAfterEachBite) {
+  Start(Juego::Bichos, ModoJuego::Solo);
+  EmptyPond();
+  ASSERT_TRUE(Hippo(2).cpu);
+  ASSERT_FALSE(Hippo(1).cpu);
+  std::vector<double> gaps;
+  while (gaps.size() < 30) {
+    ASSERT_TRUE(App().Until([] { return !Hippo(2).comiendo; }, 2));
+    const double ended = Time::Now();
+    ASSERT_TRUE(App().Until([] { return Hippo(2).comiendo; }, 2));
+    gaps.push_back(Time::Now() - ended);
+  }
+  const auto [shortest, longest] = std::ranges::minmax(gaps);
+  constexpr double kFrame = 1.0 / 60;
+  EXPECT_GE(shortest, 0.1 - kFrame);
+  EXPECT_LE(longest, 0.6 + kFrame);
+  EXPECT_GT(longest - shortest, 0.3) << "the waits are drawn at random";
+}
+
+// Each spawner tries again 0.2 to 1.5 s of game time after each try.
+TEST_F(BichosTest, ASpawnerTriesForABallEveryFifthOfASecondToOneAndAHalfSeconds) {
+  Start(Juego::Bichos);
+  const auto spawners = Scenes::FindAll<Ctrl_CreadorPelotas>();
+  for (std::size_t i = 1; i < spawners.size(); ++i) spawners[i]->StopRoutines();
+  EmptyPond();
+  Game().maxPelotas = 1000;
+  std::vector<double> made;
+  while (made.size() < 25) {
+    const std::size_t before = Game().lPelotas.size();
+    App().RunFrame();
+    if (Game().lPelotas.size() > before) made.push_back(Time::Now());
+  }
+  std::vector<double> gaps;
+  for (std::size_t i = 1; i < made.size(); ++i) gaps.push_back(made[i] - made[i - 1]);
+  const auto [shortest, longest] = std::ranges::minmax(gaps);
+  constexpr double kFrame = 1.0 / 60;
+  EXPECT_GE(shortest, 0.2 - kFrame);
+  EXPECT_LE(longest, 1.5 + kFrame);
+  EXPECT_GT(longest - shortest, 0.6) << "the waits are drawn at random";
 }
 
 TEST_F(BichosTest, AnUntouchedPondFillsUpAndItsBallsKeepRollingInsideIt) {

@@ -1,3 +1,4 @@
+#include "Engine/Core/Time.h"
 #include "Support/AppTest.h"
 #include "_Game/Games/2_Globo/AT_Button.h"
 #include "_Game/Games/2_Globo/AT_GameManager.h"
@@ -116,6 +117,27 @@ TEST_F(GloboTest, AFinishByTheKeysBeforePlayOrInAPauseEndsOnceWhenPlayRuns) {
     EXPECT_EQ(WinsCounted(), 1);
     Manager().ResetWinsPlayerpref(0);
   }
+}
+
+TEST_F(GloboTest, WithFennAsPlayerOneTheFacesChangeOver) {
+  Start(Juego::Globo, ModoJuego::MultiLocal, Character::Fenn);
+  EXPECT_EQ(Game().p1Image->sprite, Game().fennBaseSsprite);
+  EXPECT_EQ(Game().p2Image->sprite, Game().rookBaseSsprite);
+  EXPECT_TRUE(Game().animatorP1->Object().Active() && Game().animatorP2->Object().Active());
+}
+
+// The computer's first tap comes as play starts and each next one 0.35 s of game time later.
+TEST_F(GloboTest, TheComputerTapsEveryThirtyFiveHundredthsOfASecond) {
+  Start(Juego::Globo, ModoJuego::Solo);
+  ASSERT_EQ(Game().numberofTapsP2, 1);
+  std::vector<double> taps{Time::Now()};
+  while (taps.size() < 10) {
+    const int before = Game().numberofTapsP2;
+    App().RunFrame();
+    if (Game().numberofTapsP2 != before) taps.push_back(Time::Now());
+  }
+  for (std::size_t i = 1; i < taps.size(); ++i) EXPECT_NEAR(taps[i] - taps[i - 1], 0.35, 1.0 / 60) << i;
+  EXPECT_NEAR(taps.back() - taps.front(), 9 * 0.35, 1.0 / 60);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include "Engine/Audio/Audio.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Core/Time.h"
 #include "Support/AppTest.h"
 #include "_Game/Games/5_Pillapilla/Ctrl_CorredorTag.h"
 #include "_Game/Games/5_Pillapilla/Ctrl_GameTag.h"
@@ -105,7 +107,7 @@ TEST_F(PillapillaTest, ABumpStealsTheCapOnceAndStunsItsHolder) {
   EXPECT_THAT(Game().lPuntos, testing::ElementsAre(3, 1));
 }
 
-TEST_F(PillapillaTest, AChaserWhoNeverLostTouchStealsTheCapWhenItsHolderIsNoLongerInvincible) {
+TEST_F(PillapillaTest, AChaserStillPressedAgainstTheHolderWhenItsInvincibilityEndsMustPartAndBumpAgain) {
   Begin();
   GiveCap(2);
   Runner(2).invencible = true;
@@ -113,8 +115,118 @@ TEST_F(PillapillaTest, AChaserWhoNeverLostTouchStealsTheCapWhenItsHolderIsNoLong
   Wait(0.8);
   ASSERT_EQ(Game().Holder(), 2);
   Runner(2).invencible = false;
-  Wait(0.1);
-  EXPECT_EQ(Game().Holder(), 1);
+  Wait(0.5);
+  EXPECT_EQ(Game().Holder(), 2) << "staying in touch is not a new bump";
+
+  InputFeed::FingerUp(1);
+  Put(1, Where(2) - Vec2{3, 0});
+  Push(1, {80, 0});
+  EXPECT_TRUE(App().Until([] { return Game().Holder() == 1; }, 2)) << "a new bump steals";
+}
+
+// Both last 2.5 s of game time, which a pause does not stop.
+TEST_F(PillapillaTest, AStealLeavesTheThiefInvincibleAndTheVictimStunnedForTwoAndAHalfSeconds) {
+  for (const bool paused : {false, true}) {
+    SCOPED_TRACE(paused ? "paused" : "playing");
+    Launch();
+    Begin();
+    GiveCap(2);
+    Put(1, Where(2) - Vec2{3, 0});
+    Push(1, {80, 0});
+    ASSERT_TRUE(App().Until([] { return Runner(1).conGorra; }, 2));
+    const double stolen = Time::Now();
+    InputFeed::FingerUp(1);
+    if (paused) Pause();
+    Wait(stolen + 2.4 - Time::Now());
+    EXPECT_TRUE(Runner(1).invencible);
+    EXPECT_TRUE(Runner(2).stunned);
+    Wait(0.2);
+    EXPECT_FALSE(Runner(1).invencible);
+    EXPECT_FALSE(Runner(2).stunned);
+    if (paused) Resume();
+  }
+}
+
+// Up or W while held and Down or S once for player 1, Left or A and Right or D for player 2, and none after the end.
+TEST_F(PillapillaTest, TheTestKeysScoreForTheirOwnSideHeldOrOnceAndNotAfterTheEnd) {
+  struct Case {
+    Key key;
+    int player;
+    bool held;
+  };
+  for (const auto& [key, player, held] : {Case{Key::Up, 1, true},
+                                          {Key::W, 1, true},
+                                          {Key::Down, 1, false},
+                                          {Key::S, 1, false},
+                                          {Key::Left, 2, true},
+                                          {Key::A, 2, true},
+                                          {Key::Right, 2, false},
+                                          {Key::D, 2, false}}) {
+    SCOPED_TRACE(testing::Message() << "player " << player << (held ? " held" : " pressed"));
+    Launch();
+    Begin();
+    App().HoldKey(key, 0.25);
+    const int scored = Game().lPuntos[player - 1];
+    if (held) {
+      EXPECT_GE(scored, 10);
+    } else {
+      EXPECT_EQ(scored, 1);
+    }
+    EXPECT_EQ(Game().lPuntos[RivalOf(player) - 1], 0);
+
+    Game().AddPuntos(RivalOf(player), Game().puntosGanar);
+    App().HoldKey(key, 0.25);
+    EXPECT_EQ(Game().lPuntos[player - 1], scored) << "after the end";
+  }
+}
+
+TEST_F(PillapillaTest, WithFennAsPlayerOneTheSkinsAndEachSidesControlsChangeOver) {
+  Begin(ModoJuego::MultiLocal, Character::Fenn);
+  EXPECT_EQ(Game().p1SkeletonMecanim->SkinName(), "Fenn");
+  EXPECT_EQ(Game().p2SkeletonMecanim->SkinName(), "Rook");
+  const std::pair<Image*, std::uint32_t> colours[] = {
+      {Game().p1JoystickImage1.Get(), 0xFF6800}, {Game().p1JoystickImage2.Get(), 0xFF9726},
+      {Game().p1ScoreImage.Get(), 0xDF5B11},     {Game().p2JoystickImage1.Get(), 0x37BBFF},
+      {Game().p2JoystickImage2.Get(), 0x40EEFD}, {Game().p2ScoreImage.Get(), 0x014E99}};
+  for (const auto& [image, hex] : colours) EXPECT_EQ(image->color, Color::Hex(hex)) << std::hex << hex;
+}
+
+// One throttle serves both runners.
+TEST_F(PillapillaTest, MudSquelchesAtMostEveryHalfSecondForBothRunnersTogether) {
+  Begin();
+  int squelches = 0;
+  Audio::OnPlay().Add(Game(),
+                      [&squelches](const PlayedSound& sound) { squelches += sound.clip == Manager().mudAudio; });
+  const Vec2 mud = Scenes::FindByTag(kMudTag)->Position();
+  Put(1, mud - Vec2{0.8f, 0});
+  Put(2, mud + Vec2{0.8f, 0});
+  Wait(1.2);
+  ASSERT_EQ(Runner(1).numBarrosTocando, 1);
+  ASSERT_EQ(Runner(2).numBarrosTocando, 1);
+  EXPECT_EQ(squelches, 3);  // at once, and each time more than 0.5 s have passed
+}
+
+// Two at the start and one every 10 s of game time, which neither a pause nor the end of the match stops.
+TEST_F(PillapillaTest, BootsComeTwoAtOnceAndThenOneEveryTenSecondsThroughAPauseAndAfterTheEnd) {
+  Start(Juego::Pillapilla);
+  ASSERT_EQ(Game().lGOBotas.size(), 2u);
+  const auto nextBoot = [this] {
+    const std::size_t before = Game().lGOBotas.size();
+    EXPECT_TRUE(App().Until([before] { return Game().lGOBotas.size() > before; }, 10.5));
+    return Time::Now();
+  };
+  double last = nextBoot();
+  for (const char* when : {"playing", "paused", "ended"}) {
+    SCOPED_TRACE(when);
+    if (when == std::string_view("paused")) Tap("Pause");
+    if (when == std::string_view("ended")) {
+      Resume();
+      Game().AddPuntos(1, Game().puntosGanar);
+    }
+    const double now = nextBoot();
+    EXPECT_NEAR(now - last, 10, 0.05);
+    last = now;
+  }
 }
 
 TEST_F(PillapillaTest, BothArrowsPointAtTheCapAndThenOnlyADistantChasersAtTheHolder) {

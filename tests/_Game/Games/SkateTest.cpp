@@ -79,6 +79,32 @@ TEST_F(SkateTest, TheCourseHasAHurdleOnEveryThirdPartAndEndsOnTheTwentyFifth) {
   EXPECT_EQ(Manager().GetWinsPlayerpref(Character::Rook), 1);
 }
 
+// Player 1's keys and player 2's each spur their own horse and make its track scroll a hundred times faster; Space
+// makes both jump.
+TEST_F(SkateTest, TheTestKeysSpurEachHorseAndSpaceMakesBothJump) {
+  App().HoldKey(Key::W, 0.2);
+  EXPECT_EQ(Track(1).speedMult, 200);
+  EXPECT_TRUE(Track(1).m_isMoving);
+  EXPECT_EQ(Track(2).speedMult, 2);
+  App().HoldKey(Key::Right);
+  EXPECT_EQ(Track(2).speedMult, 200);
+  EXPECT_TRUE(Track(2).m_isMoving);
+  App().HoldKey(Key::Space);
+  EXPECT_TRUE(Track(1).m_isJumping && Track(2).m_isJumping);
+}
+
+// A jump holds the speed and takes both of the player's buttons away for 1 s of game time.
+TEST_F(SkateTest, AJumpLastsOneSecond) {
+  Gallop(1, [] { return Track().m_speed > 0; });
+  Game().PressJumpButton(1);
+  Wait(0.95);
+  EXPECT_TRUE(Track().m_isJumping);
+  EXPECT_FALSE(CanRun());
+  Wait(0.1);
+  EXPECT_FALSE(Track().m_isJumping);
+  EXPECT_TRUE(CanRun());
+}
+
 TEST_F(SkateTest, APauseHoldsAJumpAndTheButtonsComeBackHoweverItEnds) {
   for (const bool byBackKey : {false, true}) {
     Gallop(1, [] { return Track().m_speed > 0; });
@@ -134,6 +160,55 @@ TEST_F(SkateAloneTest, TheComputerTapsAtThePaceOfTheRidingDifficulty) {
     Wait(0.8);
     EXPECT_NEAR(SkateTest::Track(2).m_targetSpeed, target, 0.1f) << stored;
   }
+}
+
+TEST_F(SkateAloneTest, WithFennAsPlayerOneTheBottomSideShowsFennAndTheTopRook) {
+  Start(Juego::Skate, ModoJuego::MultiLocal, Character::Fenn);
+  const HR_GameManager& game = SkateTest::Game();
+  EXPECT_TRUE(game.p1Fenn->Active() && game.p2Rook->Active());
+  EXPECT_FALSE(game.p1Rook->Active() || game.p2Fenn->Active());
+}
+
+// The computer jumps once a hurdle's part is nearer than 0.75 units and its extra: 0 at first, and after each jump,
+// for half of its draws, another within 0.25 of that. A probe made after the track looks in the same physics step.
+TEST_F(SkateAloneTest, TheComputerJumpsAtThreeQuartersOfAUnitAndHalfTheTimeASmallDrawFromIt) {
+  struct Probe : Component {
+    std::function<void()> step;
+    void OnStep() override { step(); }
+  };
+  Start(Juego::Skate, ModoJuego::Solo);
+  HR_TrackManager& track = SkateTest::Track(2);
+  // Its track is turned half a turn, so the way to the next hurdle shrinks towards the world's left.
+  const auto toHurdle = [&track] {
+    float nearest = std::numeric_limits<float>::max();
+    for (const auto* part : track.Object().GetAll<HR_TrackPart>()) {
+      const float way = track.m_playerRT->Position().x - part->Object().Position().x;
+      if (part->m_isObstacle && way > 0) nearest = std::min(nearest, way);
+    }
+    return nearest;
+  };
+  std::vector<std::pair<float, float>> jumps;  // the way left to the hurdle a step before the jump, and at it
+  float before = 0;
+  bool wasJumping = false;
+  track.Object().Add<Probe>().step = [&] {
+    if (!std::exchange(wasJumping, track.m_isJumping) && track.m_isJumping) jumps.emplace_back(before, toHurdle());
+    before = toHurdle();
+  };
+  ASSERT_TRUE(App().Until([&jumps] { return jumps.size() >= 8; }, 60));
+  int onTheMark = 0;
+  for (std::size_t i = 0; i < jumps.size(); ++i) {
+    const auto [before, at] = jumps[i];
+    SCOPED_TRACE(testing::Message() << "jump " << i << " from " << before << " to " << at);
+    EXPECT_GE(before, 0.5f);
+    EXPECT_LT(at, 1.0f);
+    const bool mark = before >= 0.75f && at < 0.75f;
+    if (i == 0) {
+      EXPECT_TRUE(mark);
+    }
+    onTheMark += mark;
+  }
+  EXPECT_GE(onTheMark, 3) << "half of the later jumps, about, come on the mark";
+  EXPECT_LT(onTheMark, int(jumps.size())) << "some jumps come off the mark";
 }
 
 }  // namespace

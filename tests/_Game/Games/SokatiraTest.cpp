@@ -1,3 +1,4 @@
+#include "Engine/Audio/Audio.h"
 #include "Support/AppTest.h"
 #include "_Game/Games/1_Sokatira/Ctrl_FuerzaTugWar.h"
 #include "_Game/Games/1_Sokatira/Ctrl_GameTugWar.h"
@@ -31,14 +32,46 @@ TEST_F(SokatiraTest, APullGoesByTheSquareOfItsQualityAndCountsOncePerPass) {
 
 TEST_F(SokatiraTest, EachBounceSpeedsTheArrowUpAndStrengthensBothPlayers) {
   Meter(1).velMov = 80;
-  for (const float speed : {88.f, 96.8f, 101.64f}) {
+  Meter(1).pError = 0.25f;
+  // Below 90 the speed grows by 10 % and the computer's error by 5 %; from 90 on by 5 % and 3 %.
+  for (const auto& [speed, error] : {std::pair{88.f, 0.2625f}, {96.8f, 0.275625f}, {101.64f, 0.28389375f}}) {
     Meter(1).AumentarVelocidad();
     EXPECT_FLOAT_EQ(Meter(1).velMov, speed);
+    EXPECT_FLOAT_EQ(Meter(1).pError, error);
   }
   Meter(2).velMov = 295;
   Meter(2).AumentarVelocidad();
   EXPECT_EQ(Meter(2).velMov, 300);
   EXPECT_FLOAT_EQ(Game().fMultiplicadorFuerzaTiempo, 1.4f);
+}
+
+// Above 0.9 excellent, above 0.75 good, else poor: each with its own clip after the rope's.
+TEST_F(SokatiraTest, ATapsQualityBandPicksItsClip) {
+  std::vector<AudioClip> heard;
+  Audio::OnPlay().Add(Game(), [&heard](const PlayedSound& sound) { heard.push_back(sound.clip); });
+  const ClipBank& clips = Manager();
+  for (const auto& [quality, clip] : {std::pair{0.91f, clips.tagSuccess},
+                                      {0.89f, clips.tagAlmostFail},
+                                      {0.76f, clips.tagAlmostFail},
+                                      {0.74f, clips.tagFail}}) {
+    Meter(1).clicked = false;
+    Meter(1).goFlecha->SetAt({(1 - quality) * Meter(1).movXMax, 0});
+    heard.clear();
+    EXPECT_NEAR(Meter(1).ObtFuerzaClick(), quality, 1e-5);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1].name, clip.name) << quality;
+  }
+}
+
+// A test pull is a perfect one, in every frame that the key is held, even in a pass that has had its tap.
+TEST_F(SokatiraTest, TheTestKeysPullWithFullForceInEveryFrameTheyAreHeld) {
+  std::vector<std::pair<int, float>> pulls;
+  Game().onPull.Add(Game(), [&pulls](int player, float quality) { pulls.emplace_back(player, quality); });
+  App().HoldKey(Key::W, 0.2);
+  App().HoldKey(Key::D, 0.2);
+  ASSERT_GE(pulls.size(), 11u);
+  for (std::size_t i = 0; i + 1 < pulls.size(); ++i) EXPECT_EQ(pulls[i], std::pair(1, 1.f)) << i;
+  EXPECT_EQ(pulls.back(), std::pair(2, 1.f));
 }
 
 TEST_F(SokatiraTest, AnArrowFarPastTheEndAfterALongFrameBouncesOnce) {
@@ -69,6 +102,43 @@ TEST_F(SokatiraAloneTest, TheComputerWorksPlayerTwosMeterFromItsFirstFrame) {
   const float rope = game.cuerdaBody->Object().Position().y;
   Wait(5);
   EXPECT_GT(game.cuerdaBody->Object().Position().y, rope);
+}
+
+TEST_F(SokatiraAloneTest, WithFennAsPlayerOneTheFiguresSwapAndFlipAndTheMetersChangeColour) {
+  Start(Juego::Sokatira, ModoJuego::MultiLocal, Character::Fenn);
+  const auto& game = *Scenes::Find<Ctrl_GameTugWar>();
+  EXPECT_EQ(game.p1SpriteRenderer->sprite, game.fennSprite);
+  EXPECT_EQ(game.p2SpriteRenderer->sprite, game.rookSprite);
+  EXPECT_TRUE(game.p1SpriteRenderer->flipY);
+  EXPECT_TRUE(game.p2SpriteRenderer->flipY);
+  const std::pair<Image*, std::uint32_t> colours[] = {
+      {game.p1ArrowSprite.Get(), 0xDF4C04}, {game.p1line1Sprite.Get(), 0xF48400}, {game.p1line2Sprite.Get(), 0xE65B05},
+      {game.p1line3Sprite.Get(), 0xDF4C04}, {game.p1line4Sprite.Get(), 0xFFAE00}, {game.p2ArrowSprite.Get(), 0x1963B0},
+      {game.p2line1Sprite.Get(), 0x00AEEF}, {game.p2line2Sprite.Get(), 0x0A427C}, {game.p2line3Sprite.Get(), 0x0E5CAE},
+      {game.p2line4Sprite.Get(), 0x00CCFF}};
+  for (const auto& [image, hex] : colours) EXPECT_EQ(image->color, Color::Hex(hex)) << std::hex << hex;
+}
+
+// Started at each bounce, the computer's tap waits for the arrow to reach the middle, off by up to its error.
+TEST_F(SokatiraAloneTest, TheComputerAimsAtTheMiddleAndMissesByItsError) {
+  for (const float error : {0.f, 0.9f}) {
+    Launch();
+    Start(Juego::Sokatira, ModoJuego::Solo);
+    auto& game = *Scenes::Find<Ctrl_GameTugWar>();
+    game.lBarrasMov[1]->pError = error;
+    std::vector<float> taps;
+    game.onPull.Add(game, [&taps](int player, float quality) {
+      if (player == 2) taps.push_back(quality);
+    });
+    Wait(12);
+    ASSERT_GE(taps.size(), 4u) << error;
+    const float worst = std::ranges::min(taps);
+    if (error == 0) {
+      EXPECT_GT(worst, 0.95f);
+    } else {
+      EXPECT_LT(worst, 0.75f);
+    }
+  }
 }
 
 }  // namespace

@@ -10,7 +10,6 @@ namespace {
 
 constexpr float kMudFactor = 0.5f;
 constexpr float kSecondsPerPoint = 1, kInvincibleSeconds = 2.5f, kStunSeconds = 2.5f;
-constexpr float kTouching = 2 * Ctrl_CorredorTag::kRadius + 0.01f;
 
 }  // namespace
 
@@ -28,9 +27,6 @@ void Ctrl_CorredorTag::OnFrame() {
     Run({});
   } else {
     Run(Normalized({joystick->movX, joystick->movY}));
-    // A bump that began while the holder was invincible is not reported again, however long the chaser pushes.
-    Ctrl_CorredorTag& rival = ctrl_GameTag->Runner(RivalOf(numJugador));
-    if (DistanceTo(rival.Object()) < kTouching) StealFrom(rival);
     Score();
   }
   if (!Manager().IsSolo()) goPartLodo->SetActive(numBarrosTocando > 0);
@@ -83,6 +79,7 @@ void Ctrl_CorredorTag::OnTriggerExit(GameObject& other) {
   if (other.tag == kMudTag && --numBarrosTocando <= 0) goPartLodo->SetActive(false);
 }
 
+// Only the start of a bump steals: a chaser that stays pressed against an invincible holder has to part and bump again.
 void Ctrl_CorredorTag::OnCollision(GameObject& other) {
   if (other.tag != kRunnerTag) return;
   Log::Info(">>colision jugadoress");
