@@ -1,5 +1,6 @@
 #include "Engine/Audio/Audio.h"
 #include "Support/AppTest.h"
+#include "Support/TestKeyCases.h"
 #include "_Game/Games/6_Chapas/Ctrl_Chapa.h"
 #include "_Game/Games/6_Chapas/Ctrl_GameCapRace.h"
 #include "_Game/Games/6_Chapas/Ctrl_MiniMapa.h"
@@ -158,6 +159,84 @@ TEST_F(ChapasTest, TheTestKeysCarryACapThroughEveryCheckpointToTheFinish) {
   EXPECT_EQ(Progress(2), 1);
   EXPECT_EQ(Manager().GetWinsPlayerpref(Character::Fenn), 1);
   EXPECT_EQ(WinsCounted(), 1);
+}
+
+// Each press of a test key jumps the cap to the next checkpoint towards the finish.
+TEST_F(ChapasTest, EachSidesTestKeysJumpItsCapToTheNextCheckpointsHeldOrOncePerPress) {
+  std::array<int, 2> made{};
+  for (const auto& [key, player, times] : kTestKeyCases) {
+    // Out of the way of the other cap, which jumps to the same checkpoints.
+    if (player == 2) Cap(1).Object().SetPosition(Where(1) + Vec2{0, -kReach});
+    HoldForTestKeyFrames(App(), key);
+    const auto& checkpoints = Game().lCheckpoints;
+    made[player - 1] += times;
+    EXPECT_LT(glm::distance(Where(player), checkpoints[checkpoints.size() - made[player - 1]]->Position()), 1e-3f)
+        << "key " << static_cast<int>(key);
+  }
+}
+
+TEST_F(ChapasTest, FennOnPlayerOnesSideTakesItsCapItsTrailAndItsColours) {
+  constexpr Color kFennTrail = Color::Hex(0xF28F00);
+  for (const Character character : {Character::Rook, Character::Fenn}) {
+    Start(Juego::Chapas, ModoJuego::MultiLocal, character);
+    const Ctrl_GameCapRace& game = Game();
+    const bool fenn = character == Character::Fenn;
+    EXPECT_EQ(game.p1ChapaSpriteRenderer->sprite, fenn ? game.fennChapaSprite : game.rookChapaSprite);
+    EXPECT_EQ(game.p2ChapaSpriteRenderer->sprite, fenn ? game.rookChapaSprite : game.fennChapaSprite);
+    EXPECT_EQ(game.p1ChapaSelectorImage->color, fenn ? kFennColor : kRookColor);
+    EXPECT_EQ(game.p2ChapaSelectorImage->color, fenn ? kRookColor : kFennColor);
+    if (fenn) {
+      EXPECT_EQ(game.p1MinimapChapa->color, kFennColor);
+      EXPECT_EQ(game.p2MinimapChapa->color, kRookColor);
+    }
+    for (const int player : kPlayers) {
+      const Gradient& trail = (player == 1 ? game.p1TrailRenderer : game.p2TrailRenderer)->gradient;
+      const Color color = (player == 1) == fenn ? kFennTrail : kRookColor;
+      ASSERT_EQ(trail.stops.size(), 3u);
+      for (const auto& [stop, time, alpha] : {std::tuple{0, 0.f, 0.78125f}, {1, 0.935f, 0.5859375f}, {2, 1.f, 0.f}}) {
+        EXPECT_EQ(trail.stops[stop].time, time);
+        EXPECT_EQ(trail.stops[stop].color, color.WithAlpha(alpha)) << "player " << player << ", stop " << stop;
+      }
+    }
+    EXPECT_TRUE(game.p1ChapaSelectorImage->Object().Active()) << "shown from the countdown on";
+  }
+}
+
+// Each shot is aimed within 35 degrees of its checkpoint, with a force between three and five quarters of the aimed
+// one. One shot a match, each from half its reach before a checkpoint, in matches of different seeds.
+TEST_F(ChapasTest, TheComputersAimAndForceAreOffByAtMostItsErrors) {
+  const auto shoot = [this](std::uint64_t seed, bool exact) {
+    options.run.seed = seed;
+    Launch();
+    Start(Juego::Chapas, ModoJuego::Solo);
+    Ctrl_TiradorChapas& computer = *Game().lTiradoresChapas[1];
+    if (exact) {
+      computer.errorAnguloMax = 0;
+      computer.fuerzaErrorMin = computer.fuerzaErrorMax = 1;
+    }
+    const auto route = Game().lCheckpoints;
+    const Ref<GameObject> target = route[route.size() / 2];
+    const Vec2 back = glm::normalize(route[route.size() / 2 + 1]->Position() - target->Position());
+    Game().lCheckpoints = {target};
+    Cap(2).Object().SetPosition(target->Position() + back * (kReach / 2));
+    App().Until([] { return Cap(2).body->Velocity() != Vec2{}; }, 3);
+    return std::pair{Cap(2).body->Velocity(), -back};
+  };
+  const float aimed = glm::length(shoot(1, true).first);
+  float widest = 0, weakest = 2, strongest = 0;
+  for (std::uint64_t seed = 1; seed <= 16; ++seed) {
+    const auto [velocity, way] = shoot(seed, false);
+    const float cosine = std::clamp(glm::dot(glm::normalize(velocity), way), -1.f, 1.f);
+    widest = std::max(widest, glm::degrees(std::acos(cosine)));
+    weakest = std::min(weakest, glm::length(velocity) / aimed);
+    strongest = std::max(strongest, glm::length(velocity) / aimed);
+  }
+  EXPECT_LE(widest, 35.01f);
+  EXPECT_GT(widest, 20);
+  EXPECT_GE(weakest, 0.75f - 1e-3f);
+  EXPECT_LT(weakest, 0.9f);
+  EXPECT_LE(strongest, 1.25f + 1e-3f);
+  EXPECT_GT(strongest, 1.1f);
 }
 
 TEST_F(ChapasTest, FromEveryPointOfEveryRoadTheComputerAimsFurtherOn) {
