@@ -8,19 +8,20 @@
 
 struct TestKeyCase {
   Key key;
+  const char* name;  // and what it is read as
   int player;
   int times;  // in a hold of kTestKeyFrames frames
 };
 
 inline constexpr int kTestKeyFrames = 3;
-inline constexpr std::array<TestKeyCase, 8> kTestKeyCases{{{Key::Up, 1, kTestKeyFrames},
-                                                           {Key::W, 1, kTestKeyFrames},
-                                                           {Key::Down, 1, 1},
-                                                           {Key::S, 1, 1},
-                                                           {Key::Left, 2, kTestKeyFrames},
-                                                           {Key::A, 2, kTestKeyFrames},
-                                                           {Key::Right, 2, 1},
-                                                           {Key::D, 2, 1}}};
+inline constexpr std::array<TestKeyCase, 8> kTestKeyCases{{{Key::Up, "Up, while held", 1, kTestKeyFrames},
+                                                           {Key::W, "W, while held", 1, kTestKeyFrames},
+                                                           {Key::Down, "Down, once a press", 1, 1},
+                                                           {Key::S, "S, once a press", 1, 1},
+                                                           {Key::Left, "Left, while held", 2, kTestKeyFrames},
+                                                           {Key::A, "A, while held", 2, kTestKeyFrames},
+                                                           {Key::Right, "Right, once a press", 2, 1},
+                                                           {Key::D, "D, once a press", 2, 1}}};
 
 // Holds the key for kTestKeyFrames frames, and runs one more in which it is up.
 inline void HoldForTestKeyFrames(Harness& app, Key key) {

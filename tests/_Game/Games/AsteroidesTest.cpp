@@ -156,12 +156,12 @@ TEST_F(AsteroidesTest, EachSidesTestKeysDrainOneShipHeldOrOncePerPress) {
   const auto energies = [] {
     return std::array{Game().nave1->Get<Ctrl_Nave>()->energiaAct, Game().nave2->Get<Ctrl_Nave>()->energiaAct};
   };
-  for (const auto& [key, ship, times] : kTestKeyCases) {
+  for (const auto& [key, name, ship, times] : kTestKeyCases) {
     const auto before = energies();
     HoldForTestKeyFrames(App(), key);
     const auto after = energies();
-    EXPECT_NEAR(before[ship - 1] - after[ship - 1], 5 * times * Time::Delta(), 1e-4) << "key " << static_cast<int>(key);
-    EXPECT_EQ(before[2 - ship], after[2 - ship]) << "key " << static_cast<int>(key);
+    EXPECT_NEAR(before[ship - 1] - after[ship - 1], 5 * times * Time::Delta(), 1e-4) << name;
+    EXPECT_EQ(before[2 - ship], after[2 - ship]) << name;
   }
 }
 
@@ -173,7 +173,7 @@ TEST_F(AsteroidesTest, TheComputersShieldStaysUpForATenthOfASecondAfterItsSensor
     App().RunFrame();
     computer.ultimoMomentoAsteroideCerca = Time::Now() + Time::Delta() - ago;  // as seen from the next frame
     App().RunFrame();
-    EXPECT_EQ(computer.escudoActivo, up) << ago;
+    EXPECT_EQ(computer.escudoActivo, up) << "the last report " << ago << " s back";
   }
 }
 

@@ -164,14 +164,14 @@ TEST_F(ChapasTest, TheTestKeysCarryACapThroughEveryCheckpointToTheFinish) {
 // Each press of a test key jumps the cap to the next checkpoint towards the finish.
 TEST_F(ChapasTest, EachSidesTestKeysJumpItsCapToTheNextCheckpointsHeldOrOncePerPress) {
   std::array<int, 2> made{};
-  for (const auto& [key, player, times] : kTestKeyCases) {
+  for (const auto& [key, name, player, times] : kTestKeyCases) {
     // Out of the way of the other cap, which jumps to the same checkpoints.
     if (player == 2) Cap(1).Object().SetPosition(Where(1) + Vec2{0, -kReach});
     HoldForTestKeyFrames(App(), key);
     const auto& checkpoints = Game().lCheckpoints;
     made[player - 1] += times;
     EXPECT_LT(glm::distance(Where(player), checkpoints[checkpoints.size() - made[player - 1]]->Position()), 1e-3f)
-        << "key " << static_cast<int>(key);
+        << name;
   }
 }
 
@@ -224,7 +224,7 @@ TEST_F(ChapasTest, TheComputersAimAndForceAreOffByAtMostItsErrors) {
   };
   const float aimed = glm::length(shoot(1, true).first);
   float widest = 0, weakest = 2, strongest = 0;
-  for (std::uint64_t seed = 1; seed <= 16; ++seed) {
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
     const auto [velocity, way] = shoot(seed, false);
     const float cosine = std::clamp(glm::dot(glm::normalize(velocity), way), -1.f, 1.f);
     widest = std::max(widest, glm::degrees(std::acos(cosine)));
@@ -232,11 +232,11 @@ TEST_F(ChapasTest, TheComputersAimAndForceAreOffByAtMostItsErrors) {
     strongest = std::max(strongest, glm::length(velocity) / aimed);
   }
   EXPECT_LE(widest, 35.01f);
-  EXPECT_GT(widest, 20);
+  EXPECT_GT(widest, 25);
   EXPECT_GE(weakest, 0.75f - 1e-3f);
-  EXPECT_LT(weakest, 0.9f);
+  EXPECT_LT(weakest, 0.85f);
   EXPECT_LE(strongest, 1.25f + 1e-3f);
-  EXPECT_GT(strongest, 1.1f);
+  EXPECT_GT(strongest, 1.15f);
 }
 
 TEST_F(ChapasTest, FromEveryPointOfEveryRoadTheComputerAimsFurtherOn) {

@@ -130,11 +130,11 @@ TEST_F(CombaTest, TheComputerHitsItsOwnPiecesDeadOnAndItsButtonsTakeNoFingers) {
 // Each press of a test key is worth five points.
 TEST_F(CombaTest, EachSidesTestKeysScoreFivePointsHeldOrOncePerPress) {
   StartEmpty();
-  for (const auto& [key, player, times] : kTestKeyCases) {
+  for (const auto& [key, name, player, times] : kTestKeyCases) {
     std::vector<int> expected = Game().lPuntos;
     expected[player - 1] += 5 * times;
     HoldForTestKeyFrames(App(), key);
-    EXPECT_EQ(Game().lPuntos, expected) << "key " << static_cast<int>(key);
+    EXPECT_EQ(Game().lPuntos, expected) << name;
   }
 }
 
@@ -161,7 +161,7 @@ TEST_F(CombaTest, EachPieceComesTheIntervalOverThePaceAfterTheOneBefore) {
 
 // Four in five of the computer's own pieces, on time; never one of player 1's, and never in a match of two players.
 TEST_F(CombaTest, TheComputerPressesForFourInFiveOfItsPiecesAndForNoOneElse) {
-  constexpr int kPieces = 50;
+  constexpr int kPieces = 100;
   for (const ModoJuego mode : {ModoJuego::Solo, ModoJuego::MultiLocal}) {
     StartEmpty(mode);
     Game().puntosGanar = std::numeric_limits<int>::max();
@@ -178,7 +178,7 @@ TEST_F(CombaTest, TheComputerPressesForFourInFiveOfItsPiecesAndForNoOneElse) {
     EXPECT_EQ(misses[0], kPieces);
     EXPECT_EQ(hits[1] + misses[1], kPieces) << "one press for each piece at most";
     if (solo) {
-      EXPECT_NEAR(hits[1], kPieces * 0.8, 7);
+      EXPECT_NEAR(hits[1], kPieces * 0.8, 8);
     } else {
       EXPECT_EQ(hits[1], 0);
     }

@@ -59,45 +59,39 @@ TEST_F(PinballTest, TheScorerIsServedTheMiddlePiecesTakeTurnsAndFiveGoalsAgainst
 // A player's test keys count a goal against the other side: one a serve, however long held.
 TEST_F(PinballTest, EachSidesTestKeysScoreOneGoalAServe) {
   Begin();
-  for (const auto& [key, player, times] : kTestKeyCases) {
+  for (const auto& [key, name, player, times] : kTestKeyCases) {
     ASSERT_TRUE(AwaitServe());
     const std::array before{Game().puntosP1, Game().puntosP2};
     App().HoldKey(key, 0.5);
     const std::array after{Game().puntosP1, Game().puntosP2};
-    EXPECT_EQ(after[player - 1], before[player - 1]) << "key " << static_cast<int>(key);
-    EXPECT_EQ(after[2 - player], before[2 - player] + 1) << "key " << static_cast<int>(key);
+    EXPECT_EQ(after[player - 1], before[player - 1]) << name;
+    EXPECT_EQ(after[2 - player], before[2 - player] + 1) << name;
   }
 }
 
-// Each serve comes 1.5 s after its goal with the speed limit back at 10, which then grows by a tenth in each second of
-// live play and not in a pause.
-TEST_F(PinballTest, AServeComesOneAndAHalfSecondsAfterTheGoalWithTheSpeedLimitThatThenGrows) {
+// The speed limit grows by a tenth in each second of live play and not in a pause; the next serve comes 1.5 s after
+// the goal, with the limit back at 10.
+TEST_F(PinballTest, TheSpeedLimitGrowsInPlayAndAServeComesOneAndAHalfSecondsAfterTheGoalWithItAfresh) {
   Begin();
   ASSERT_TRUE(AwaitServe());
-  Game().AddPunto(1);
-  const double goal = Time::Now();
-  ASSERT_TRUE(AwaitServe());
-  EXPECT_NEAR(Time::Now() - goal, 1.5, 0.02);
-  EXPECT_FLOAT_EQ(Ball().velMax, Ball().velMaxIni);
-  EXPECT_FLOAT_EQ(Ball().velMaxIni, 10);
-
-  const auto keepInPlay = [this](double seconds) {
-    const double until = Time::Now() + seconds;
-    while (Time::Now() < until) {
-      Throw({0, -100});
-      App().RunFrame();
-    }
-  };
   Game().goBumper->SetActive(false);
-  Game().goCanon->SetActive(false);
   const float first = Ball().velMax;
-  keepInPlay(2);
+  for (const double until = Time::Now() + 2; Time::Now() < until;) {
+    Throw({0, -100});
+    App().RunFrame();
+  }
   EXPECT_NEAR(Ball().velMax - first, 0.2f, 0.01f);
   Pause();
   const float paused = Ball().velMax;
   Wait(2);
   EXPECT_EQ(Ball().velMax, paused);
   Resume();
+
+  Game().AddPunto(1);
+  const double goal = Time::Now();
+  ASSERT_TRUE(AwaitServe());
+  EXPECT_NEAR(Time::Now() - goal, 1.5, 0.02);
+  EXPECT_FLOAT_EQ(Ball().velMax, 10);
 }
 
 TEST_F(PinballTest, FennOnPlayerOnesSideTakesItsBackItsGradientAndTheOtherSidesFlippers) {
