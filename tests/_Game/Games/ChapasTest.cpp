@@ -1,4 +1,5 @@
 #include "Engine/Audio/Audio.h"
+#include "Engine/Core/Time.h"
 #include "Support/AppTest.h"
 #include "Support/TestKeyCases.h"
 #include "_Game/Games/6_Chapas/Ctrl_Chapa.h"
@@ -202,13 +203,19 @@ TEST_F(ChapasTest, FennOnPlayerOnesSideTakesItsCapItsTrailAndItsColours) {
   }
 }
 
-// Each shot is aimed within 35 degrees of its checkpoint, with a force between three and five quarters of the aimed
-// one. One shot a match, each from half its reach before a checkpoint, in matches of different seeds.
-TEST_F(ChapasTest, TheComputersAimAndForceAreOffByAtMostItsErrors) {
+// The computer waits one to two seconds at rest, then aims within 35 degrees of its checkpoint, with a force between
+// three and five quarters of the aimed one. One shot a match, each from half its reach before a checkpoint, in matches
+// of different seeds.
+TEST_F(ChapasTest, TheComputerWaitsOneToTwoSecondsAndItsAimAndForceAreOffByAtMostItsErrors) {
+  struct Shot {
+    Vec2 velocity, way;
+    double wait;
+  };
   const auto shoot = [this](std::uint64_t seed, bool exact) {
     options.run.seed = seed;
     Launch();
     Start(Juego::Chapas, ModoJuego::Solo);
+    const double play = Time::Now();
     Ctrl_TiradorChapas& computer = *Game().lTiradoresChapas[1];
     if (exact) {
       computer.errorAnguloMax = 0;
@@ -220,16 +227,19 @@ TEST_F(ChapasTest, TheComputersAimAndForceAreOffByAtMostItsErrors) {
     Game().lCheckpoints = {target};
     Cap(2).Object().SetPosition(target->Position() + back * (kReach / 2));
     App().Until([] { return Cap(2).body->Velocity() != Vec2{}; }, 3);
-    return std::pair{Cap(2).body->Velocity(), -back};
+    return Shot{Cap(2).body->Velocity(), -back, Time::Now() - play};
   };
-  const float aimed = glm::length(shoot(1, true).first);
+  const float aimed = glm::length(shoot(1, true).velocity);
   float widest = 0, weakest = 2, strongest = 0;
+  double soonest = 3, latest = 0;
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-    const auto [velocity, way] = shoot(seed, false);
-    const float cosine = std::clamp(glm::dot(glm::normalize(velocity), way), -1.f, 1.f);
+    const Shot shot = shoot(seed, false);
+    const float cosine = std::clamp(glm::dot(glm::normalize(shot.velocity), shot.way), -1.f, 1.f);
     widest = std::max(widest, glm::degrees(std::acos(cosine)));
-    weakest = std::min(weakest, glm::length(velocity) / aimed);
-    strongest = std::max(strongest, glm::length(velocity) / aimed);
+    weakest = std::min(weakest, glm::length(shot.velocity) / aimed);
+    strongest = std::max(strongest, glm::length(shot.velocity) / aimed);
+    soonest = std::min(soonest, shot.wait);
+    latest = std::max(latest, shot.wait);
   }
   EXPECT_LE(widest, 35.01f);
   EXPECT_GT(widest, 25);
@@ -237,6 +247,36 @@ TEST_F(ChapasTest, TheComputersAimAndForceAreOffByAtMostItsErrors) {
   EXPECT_LT(weakest, 0.85f);
   EXPECT_LE(strongest, 1.25f + 1e-3f);
   EXPECT_GT(strongest, 1.15f);
+  // The shot shows after the next step, at most two frames on.
+  EXPECT_GE(soonest, 1);
+  EXPECT_LT(soonest, 1.2);
+  EXPECT_LE(latest, 2 + 2 / 60.0);
+  EXPECT_GT(latest, 1.8);
+}
+
+// A shot is watched for stopping from half a second on, and a cap that bursts is put back 1.5 s of game time later.
+TEST_F(ChapasTest, AShotIsWatchedAfterHalfASecondAndABurstCapIsBackAfterOneAndAHalfOfGameTime) {
+  Ctrl_Chapa& cap = Cap(1);
+  double shot = 0;
+  cap.onShot.Add(*this, [&shot] { shot = Time::Now(); });
+  Pull(1, {0, -100});
+  InputFeed::FingerUp(1);
+  ASSERT_TRUE(App().Until([&shot] { return shot > 0; }, 1));
+  ASSERT_TRUE(App().Until([&cap] { return cap.moviendo; }, 1));
+  EXPECT_NEAR(Time::Now() - shot, 0.5, 1.5 / 60);
+  ASSERT_TRUE(App().Until([&cap] { return !cap.moviendo; }, 5));
+
+  const Vec2 valid = cap.vPosUltimaValida;
+  cap.Object().SetPosition(valid + Vec2{3, 0});
+  cap.PosicionInvalida();
+  const double burst = Time::Now();
+  Time::SetScale(0);
+  for (const double until = Time::RealNow() + 3; Time::RealNow() < until;) App().RunFrame();
+  Time::SetScale(1);
+  EXPECT_FALSE(cap.goCirculo->Active()) << "the wait went on with the time scale at 0";
+  ASSERT_TRUE(App().Until([&cap] { return cap.goCirculo->Active(); }, 2));
+  EXPECT_NEAR(Time::Now() - burst, 1.5, 1.5 / 60);
+  EXPECT_EQ(cap.Object().Position(), valid);
 }
 
 TEST_F(ChapasTest, FromEveryPointOfEveryRoadTheComputerAimsFurtherOn) {
