@@ -92,6 +92,26 @@ TEST_F(ChapasTest, ADragIsDroppedWhenItsFingerIsCancelledOrLiftedInAPause) {
   expectDropped();
 }
 
+// Two fingers that land on one shooter in the same frame: the drag is the first one's, and its release shoots.
+TEST_F(ChapasTest, OfTwoFingersLandingTogetherOnAShooterTheFirstHasTheDrag) {
+  const Vec2 from = ScreenPointOf(Game().lTiradoresChapas[0]->Object());
+  int shots = 0;
+  Cap(1).onShot.Add(*this, [&shots] { ++shots; });
+  InputFeed::FingerDown(1, from);
+  InputFeed::FingerDown(2, from + Vec2{5, 0});
+  Wait(0.1);
+  InputFeed::FingerMove(1, from + Vec2{0, -150});
+  InputFeed::FingerMove(2, from + Vec2{0, -300});
+  Wait(0.1);
+  EXPECT_NEAR(Cap(1).goFlecha->LocalScale().x, 150 / 100.f + 0.4f, 0.05f) << "the arrow follows the first finger";
+  InputFeed::FingerUp(1);
+  Wait(0.1);
+  EXPECT_EQ(shots, 1);
+  InputFeed::FingerUp(2);
+  Wait(0.1);
+  EXPECT_EQ(shots, 1);
+}
+
 TEST_F(ChapasTest, ACapSetMovingWithNoNewCollisionIsStillStopped) {
   Cap(1).body->SetVelocity({0, 3});
   Wait(2);
