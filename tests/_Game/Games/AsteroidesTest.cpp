@@ -4,6 +4,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/Body.h"
 #include "Support/AppTest.h"
+#include "Support/TestKeyCases.h"
 #include "_Game/Games/8_Asteroides/Ctrl_GameNaves.h"
 #include "_Game/Games/8_Asteroides/Ctrl_Nave.h"
 #include "_Game/Games/8_Asteroides/Ctrl_NavesIADetector.h"
@@ -146,6 +147,34 @@ TEST_F(AsteroidesTest, AFingerRaisesTheShieldOfItsOwnHalfOnly) {
   }
   EXPECT_EQ(std::ranges::count(heard, AudioClip{Manager().shieldAudio}), 2);
   EXPECT_FALSE(ShipOf(1).goEscudo->Active());
+}
+
+// Each press of a test key drains five times the frame's length. Player 1's keys drain the ship at the top, whose
+// number is 1.
+TEST_F(AsteroidesTest, EachSidesTestKeysDrainOneShipHeldOrOncePerPress) {
+  StartQuiet();
+  const auto energies = [] {
+    return std::array{Game().nave1->Get<Ctrl_Nave>()->energiaAct, Game().nave2->Get<Ctrl_Nave>()->energiaAct};
+  };
+  for (const auto& [key, name, ship, times] : kTestKeyCases) {
+    const auto before = energies();
+    HoldForTestKeyFrames(App(), key);
+    const auto after = energies();
+    EXPECT_NEAR(before[ship - 1] - after[ship - 1], 5 * times * Time::Delta(), 1e-4) << name;
+    EXPECT_EQ(before[2 - ship], after[2 - ship]) << name;
+  }
+}
+
+// The shield is up while the last report lies less than a tenth of a second back, and not for a report still to come.
+TEST_F(AsteroidesTest, TheComputersShieldStaysUpForATenthOfASecondAfterItsSensorsLastReport) {
+  StartQuiet(ModoJuego::Solo);
+  auto& computer = ShipOf(2);
+  for (const auto& [ago, up] : {std::pair{0.05, true}, {0.09, true}, {0.11, false}, {0.5, false}, {-0.05, false}}) {
+    App().RunFrame();
+    computer.ultimoMomentoAsteroideCerca = Time::Now() + Time::Delta() - ago;  // as seen from the next frame
+    App().RunFrame();
+    EXPECT_EQ(computer.escudoActivo, up) << "the last report " << ago << " s back";
+  }
 }
 
 TEST_F(AsteroidesTest, ElevenRocksOrTwentySecondsOfShieldLoseTheShipAndTheMatchOnce) {

@@ -1,5 +1,7 @@
 #include "Engine/Audio/Audio.h"
+#include "Engine/Core/Time.h"
 #include "Support/AppTest.h"
+#include "Support/TestKeyCases.h"
 #include "_Game/Games/6_Chapas/Ctrl_Chapa.h"
 #include "_Game/Games/6_Chapas/Ctrl_GameCapRace.h"
 #include "_Game/Games/6_Chapas/Ctrl_MiniMapa.h"
@@ -90,6 +92,26 @@ TEST_F(ChapasTest, ADragIsDroppedWhenItsFingerIsCancelledOrLiftedInAPause) {
   expectDropped();
 }
 
+// Two fingers that land on one shooter in the same frame: the drag is the first one's, and its release shoots.
+TEST_F(ChapasTest, OfTwoFingersLandingTogetherOnAShooterTheFirstHasTheDrag) {
+  const Vec2 from = ScreenPointOf(Game().lTiradoresChapas[0]->Object());
+  int shots = 0;
+  Cap(1).onShot.Add(*this, [&shots] { ++shots; });
+  InputFeed::FingerDown(1, from);
+  InputFeed::FingerDown(2, from + Vec2{5, 0});
+  Wait(0.1);
+  InputFeed::FingerMove(1, from + Vec2{0, -150});
+  InputFeed::FingerMove(2, from + Vec2{0, -300});
+  Wait(0.1);
+  EXPECT_NEAR(Cap(1).goFlecha->LocalScale().x, 150 / 100.f + 0.4f, 0.05f) << "the arrow follows the first finger";
+  InputFeed::FingerUp(1);
+  Wait(0.1);
+  EXPECT_EQ(shots, 1);
+  InputFeed::FingerUp(2);
+  Wait(0.1);
+  EXPECT_EQ(shots, 1);
+}
+
 TEST_F(ChapasTest, ACapSetMovingWithNoNewCollisionIsStillStopped) {
   Cap(1).body->SetVelocity({0, 3});
   Wait(2);
@@ -158,6 +180,123 @@ TEST_F(ChapasTest, TheTestKeysCarryACapThroughEveryCheckpointToTheFinish) {
   EXPECT_EQ(Progress(2), 1);
   EXPECT_EQ(Manager().GetWinsPlayerpref(Character::Fenn), 1);
   EXPECT_EQ(WinsCounted(), 1);
+}
+
+// Each press of a test key jumps the cap to the next checkpoint towards the finish.
+TEST_F(ChapasTest, EachSidesTestKeysJumpItsCapToTheNextCheckpointsHeldOrOncePerPress) {
+  std::array<int, 2> made{};
+  for (const auto& [key, name, player, times] : kTestKeyCases) {
+    // Out of the way of the other cap, which jumps to the same checkpoints.
+    if (player == 2) Cap(1).Object().SetPosition(Where(1) + Vec2{0, -kReach});
+    HoldForTestKeyFrames(App(), key);
+    const auto& checkpoints = Game().lCheckpoints;
+    made[player - 1] += times;
+    EXPECT_LT(glm::distance(Where(player), checkpoints[checkpoints.size() - made[player - 1]]->Position()), 1e-3f)
+        << name;
+  }
+}
+
+TEST_F(ChapasTest, FennOnPlayerOnesSideTakesItsCapItsTrailAndItsColours) {
+  constexpr Color kFennTrail = Color::Hex(0xF28F00);
+  for (const Character character : {Character::Rook, Character::Fenn}) {
+    Start(Juego::Chapas, ModoJuego::MultiLocal, character);
+    const Ctrl_GameCapRace& game = Game();
+    const bool fenn = character == Character::Fenn;
+    EXPECT_EQ(game.p1ChapaSpriteRenderer->sprite, fenn ? game.fennChapaSprite : game.rookChapaSprite);
+    EXPECT_EQ(game.p2ChapaSpriteRenderer->sprite, fenn ? game.rookChapaSprite : game.fennChapaSprite);
+    EXPECT_EQ(game.p1ChapaSelectorImage->color, fenn ? kFennColor : kRookColor);
+    EXPECT_EQ(game.p2ChapaSelectorImage->color, fenn ? kRookColor : kFennColor);
+    if (fenn) {
+      EXPECT_EQ(game.p1MinimapChapa->color, kFennColor);
+      EXPECT_EQ(game.p2MinimapChapa->color, kRookColor);
+    }
+    for (const int player : kPlayers) {
+      const Gradient& trail = (player == 1 ? game.p1TrailRenderer : game.p2TrailRenderer)->gradient;
+      const Color color = (player == 1) == fenn ? kFennTrail : kRookColor;
+      ASSERT_EQ(trail.stops.size(), 3u);
+      for (const auto& [stop, time, alpha] : {std::tuple{0, 0.f, 0.78125f}, {1, 0.935f, 0.5859375f}, {2, 1.f, 0.f}}) {
+        EXPECT_EQ(trail.stops[stop].time, time);
+        EXPECT_EQ(trail.stops[stop].color, color.WithAlpha(alpha)) << "player " << player << ", stop " << stop;
+      }
+    }
+    EXPECT_TRUE(game.p1ChapaSelectorImage->Object().Active()) << "shown from the countdown on";
+  }
+}
+
+// The computer waits one to two seconds at rest, then aims within 35 degrees of its checkpoint, with a force between
+// three and five quarters of the aimed one. One shot a match, each from half its reach before a checkpoint, in matches
+// of different seeds.
+TEST_F(ChapasTest, TheComputerWaitsOneToTwoSecondsAndItsAimAndForceAreOffByAtMostItsErrors) {
+  struct Shot {
+    Vec2 velocity, way;
+    double wait;
+  };
+  const auto shoot = [this](std::uint64_t seed, bool exact) {
+    options.run.seed = seed;
+    Launch();
+    Start(Juego::Chapas, ModoJuego::Solo);
+    const double play = Time::Now();
+    Ctrl_TiradorChapas& computer = *Game().lTiradoresChapas[1];
+    if (exact) {
+      computer.errorAnguloMax = 0;
+      computer.fuerzaErrorMin = computer.fuerzaErrorMax = 1;
+    }
+    const auto route = Game().lCheckpoints;
+    const Ref<GameObject> target = route[route.size() / 2];
+    const Vec2 back = glm::normalize(route[route.size() / 2 + 1]->Position() - target->Position());
+    Game().lCheckpoints = {target};
+    Cap(2).Object().SetPosition(target->Position() + back * (kReach / 2));
+    App().Until([] { return Cap(2).body->Velocity() != Vec2{}; }, 3);
+    return Shot{Cap(2).body->Velocity(), -back, Time::Now() - play};
+  };
+  const float aimed = glm::length(shoot(1, true).velocity);
+  float widest = 0, weakest = 2, strongest = 0;
+  double soonest = 3, latest = 0;
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    const Shot shot = shoot(seed, false);
+    const float cosine = std::clamp(glm::dot(glm::normalize(shot.velocity), shot.way), -1.f, 1.f);
+    widest = std::max(widest, glm::degrees(std::acos(cosine)));
+    weakest = std::min(weakest, glm::length(shot.velocity) / aimed);
+    strongest = std::max(strongest, glm::length(shot.velocity) / aimed);
+    soonest = std::min(soonest, shot.wait);
+    latest = std::max(latest, shot.wait);
+  }
+  EXPECT_LE(widest, 35.01f);
+  EXPECT_GT(widest, 25);
+  EXPECT_GE(weakest, 0.75f - 1e-3f);
+  EXPECT_LT(weakest, 0.85f);
+  EXPECT_LE(strongest, 1.25f + 1e-3f);
+  EXPECT_GT(strongest, 1.15f);
+  // The shot shows after the next step, at most two frames on.
+  EXPECT_GE(soonest, 1);
+  EXPECT_LT(soonest, 1.2);
+  EXPECT_LE(latest, 2 + 2 / 60.0);
+  EXPECT_GT(latest, 1.8);
+}
+
+// A shot is watched for stopping from half a second on, and a cap that bursts is put back 1.5 s of game time later.
+TEST_F(ChapasTest, AShotIsWatchedAfterHalfASecondAndABurstCapIsBackAfterOneAndAHalfOfGameTime) {
+  Ctrl_Chapa& cap = Cap(1);
+  double shot = 0;
+  cap.onShot.Add(*this, [&shot] { shot = Time::Now(); });
+  Pull(1, {0, -100});
+  InputFeed::FingerUp(1);
+  ASSERT_TRUE(App().Until([&shot] { return shot > 0; }, 1));
+  ASSERT_TRUE(App().Until([&cap] { return cap.moviendo; }, 1));
+  EXPECT_NEAR(Time::Now() - shot, 0.5, 1.5 / 60);
+  ASSERT_TRUE(App().Until([&cap] { return !cap.moviendo; }, 5));
+
+  const Vec2 valid = cap.vPosUltimaValida;
+  cap.Object().SetPosition(valid + Vec2{3, 0});
+  cap.PosicionInvalida();
+  const double burst = Time::Now();
+  Time::SetScale(0);
+  for (const double until = Time::RealNow() + 3; Time::RealNow() < until;) App().RunFrame();
+  Time::SetScale(1);
+  EXPECT_FALSE(cap.goCirculo->Active()) << "the wait went on with the time scale at 0";
+  ASSERT_TRUE(App().Until([&cap] { return cap.goCirculo->Active(); }, 2));
+  EXPECT_NEAR(Time::Now() - burst, 1.5, 1.5 / 60);
+  EXPECT_EQ(cap.Object().Position(), valid);
 }
 
 TEST_F(ChapasTest, FromEveryPointOfEveryRoadTheComputerAimsFurtherOn) {

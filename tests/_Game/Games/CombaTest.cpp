@@ -1,5 +1,7 @@
 #include "Engine/Audio/Audio.h"
+#include "Engine/Core/Time.h"
 #include "Support/AppTest.h"
+#include "Support/TestKeyCases.h"
 #include "_Game/Games/7_Comba/Ctrl_CarrilJumpRope.h"
 #include "_Game/Games/7_Comba/Ctrl_SaltoJumpRope.h"
 #include "_Game/Games/7_Comba/Ctrl_gameJumpRope.h"
@@ -125,6 +127,64 @@ TEST_F(CombaTest, TheComputerHitsItsOwnPiecesDeadOnAndItsButtonsTakeNoFingers) {
   EXPECT_FALSE(Reaches(ScreenPointOf(*Lane(2, 2).goBoton), *Lane(2, 2).goBoton));
 }
 
+// Each press of a test key is worth five points.
+TEST_F(CombaTest, EachSidesTestKeysScoreFivePointsHeldOrOncePerPress) {
+  StartEmpty();
+  for (const auto& [key, name, player, times] : kTestKeyCases) {
+    std::vector<int> expected = Game().lPuntos;
+    expected[player - 1] += 5 * times;
+    HoldForTestKeyFrames(App(), key);
+    EXPECT_EQ(Game().lPuntos, expected) << name;
+  }
+}
+
+// The first wait was taken when the scene began; each later one is the interval divided by the pace reached at the
+// spawn before it. The clock counts play alone, so the countdown adds nothing.
+TEST_F(CombaTest, EachPieceComesTheIntervalOverThePaceAfterTheOneBefore) {
+  Start(Juego::Comba);
+  const double play = Time::Now();
+  const float interval = Game().tEntreSaltos;
+  constexpr float kLonger = 10;
+  Game().tEntreSaltos = kLonger;
+  std::vector<double> spawns;
+  for (float pace = Game().fAceleracion; spawns.size() < 3 && Time::Now() - play < 30;) {
+    App().RunFrame();
+    if (Game().fAceleracion != pace) spawns.push_back(Time::Now());
+    pace = Game().fAceleracion;
+  }
+  ASSERT_EQ(spawns.size(), 3u);
+  EXPECT_NEAR(spawns[0] - play, interval, 0.03);
+  EXPECT_NEAR(spawns[1] - spawns[0], kLonger / 1.01f, 0.03);
+  EXPECT_NEAR(spawns[2] - spawns[1], kLonger / 1.02f, 0.03);
+  EXPECT_FLOAT_EQ(Game().fAceleracion, 1.03f);
+}
+
+// Four in five of the computer's own pieces, on time; never one of player 1's, and never in a match of two players.
+TEST_F(CombaTest, TheComputerPressesForFourInFiveOfItsPiecesAndForNoOneElse) {
+  constexpr int kPieces = 100;
+  for (const ModoJuego mode : {ModoJuego::Solo, ModoJuego::MultiLocal}) {
+    StartEmpty(mode);
+    Game().puntosGanar = std::numeric_limits<int>::max();
+    std::array<int, 2> hits{}, misses{};
+    Game().onHit.Add(*this, [&hits](const Ctrl_gameJumpRope::Hit& hit) { ++hits[hit.player - 1]; });
+    Game().onMiss.Add(*this, [&misses](int player) { ++misses[player - 1]; });
+    for (int piece = 0; piece < kPieces; ++piece) {
+      for (const int player : kPlayers) Lane(player, 1 + piece % kLanes).CrearSalto();
+      Wait(0.5);
+    }
+    Wait(8);
+    const bool solo = mode == ModoJuego::Solo;
+    EXPECT_EQ(hits[0], 0);
+    EXPECT_EQ(misses[0], kPieces);
+    EXPECT_EQ(hits[1] + misses[1], kPieces) << "one press for each piece at most";
+    if (solo) {
+      EXPECT_NEAR(hits[1], kPieces * 0.8, 8);
+    } else {
+      EXPECT_EQ(hits[1], 0);
+    }
+  }
+}
+
 TEST_F(CombaTest, TwoWinningHitsInOnePressCountOneWin) {
   StartEmpty();
   Game().puntosGanar = 1;
@@ -142,6 +202,21 @@ TEST_F(CombaTest, FennAsPlayerOneTakesTheBottomEndItsColourAndItsHits) {
   EXPECT_GT(fenn.ToWorld().yAxis.y, 0);
   EXPECT_NEAR(rook.Position().y, -fenn.Position().y, 1e-3);
   EXPECT_EQ(Lane(1, 4).Object().Get<Image>()->color, kFennSide.main);
+  const Ctrl_gameJumpRope& game = Game();
+  const auto hex = &Color::Hex;
+  for (const auto& [image, color] : {std::pair{game.p1Image1, hex(0x5B3200)},
+                                     {game.p1Image2, hex(0x5B3200)},
+                                     {game.p1Image3, hex(0xF58220)},
+                                     {game.p1Image4, hex(0xF58220)},
+                                     {game.p1Image5, hex(0xFFF6DD)},
+                                     {game.p2Image1, hex(0x0A394B)},
+                                     {game.p2Image2, hex(0x0A394B)},
+                                     {game.p2Image3, hex(0x00AEEF)},
+                                     {game.p2Image4, hex(0x00AEEF)},
+                                     {game.p2Image5, hex(0xDBFCFF)}}) {
+    EXPECT_EQ(image->color, color) << image->Object().name;
+  }
+  EXPECT_EQ(Lane(2, 1).Object().Get<Image>()->color, hex(0x00AEEF));
 
   PlacePiece(0);
   Press();

@@ -2,6 +2,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "Support/AppTest.h"
+#include "Support/TestKeyCases.h"
 #include "_Game/Games/9_Pinball/Ctrl_GamePinball.h"
 #include "_Game/Games/9_Pinball/Ctrl_PinballBarra.h"
 #include "_Game/Games/9_Pinball/Ctrl_PinballBola.h"
@@ -53,6 +54,75 @@ TEST_F(PinballTest, TheScorerIsServedTheMiddlePiecesTakeTurnsAndFiveGoalsAgainst
   Wait(3.5);
   EXPECT_TRUE(EndWindowIsOpen());
   EXPECT_EQ(Manager().GetWinsPlayerpref(Character::Fenn), 1);
+}
+
+// A player's test keys count a goal against the other side: one a serve, however long held.
+TEST_F(PinballTest, EachSidesTestKeysScoreOneGoalAServe) {
+  Begin();
+  for (const auto& [key, name, player, times] : kTestKeyCases) {
+    ASSERT_TRUE(AwaitServe());
+    const std::array before{Game().puntosP1, Game().puntosP2};
+    App().HoldKey(key, 0.5);
+    const std::array after{Game().puntosP1, Game().puntosP2};
+    EXPECT_EQ(after[player - 1], before[player - 1]) << name;
+    EXPECT_EQ(after[2 - player], before[2 - player] + 1) << name;
+  }
+}
+
+// The speed limit grows by a tenth in each second of live play and not in a pause; the next serve comes 1.5 s after
+// the goal, with the limit back at 10.
+TEST_F(PinballTest, TheSpeedLimitGrowsInPlayAndAServeComesOneAndAHalfSecondsAfterTheGoalWithItAfresh) {
+  Begin();
+  ASSERT_TRUE(AwaitServe());
+  Game().goBumper->SetActive(false);
+  const float first = Ball().velMax;
+  for (const double until = Time::Now() + 2; Time::Now() < until;) {
+    Throw({0, -100});
+    App().RunFrame();
+  }
+  EXPECT_NEAR(Ball().velMax - first, 0.2f, 0.01f);
+  Pause();
+  const float paused = Ball().velMax;
+  Wait(2);
+  EXPECT_EQ(Ball().velMax, paused);
+  Resume();
+
+  Game().AddPunto(1);
+  const double goal = Time::Now();
+  ASSERT_TRUE(AwaitServe());
+  EXPECT_NEAR(Time::Now() - goal, 1.5, 0.02);
+  EXPECT_FLOAT_EQ(Ball().velMax, 10);
+}
+
+TEST_F(PinballTest, FennOnPlayerOnesSideTakesItsBackItsGradientAndTheOtherSidesFlippers) {
+  for (const Character character : {Character::Rook, Character::Fenn}) {
+    Start(Juego::Pinball, ModoJuego::MultiLocal, character);
+    const Ctrl_GamePinball& game = Game();
+    const bool fenn = character == Character::Fenn;
+    EXPECT_EQ(game.p1BackSpriteRenderer->sprite, fenn ? game.fennBackSprite : game.rookBackSprite);
+    EXPECT_EQ(game.p2BackSpriteRenderer->sprite, fenn ? game.rookBackSprite : game.fennBackSprite);
+    if (fenn) {
+      EXPECT_EQ(game.p1BackGradientSpriteRenderer->color, Color::Hex(0xFD0A00));
+      EXPECT_EQ(game.p2BackGradientSpriteRenderer->color, Color::Hex(0x001F3F));
+      EXPECT_TRUE(game.bgSpriteRenderer->flipX && game.bgSpriteRenderer->flipY);
+      EXPECT_EQ(game.bgSpriteRenderer->Object().Position(), game.bgReverseRefenrence->Position());
+    }
+    // The inner parts are the first renderer of each flipper, the outer the second.
+    const Color inner1 = fenn ? game.p2PalaInteriorMaterial : game.p1PalaInteriorMaterial;
+    const Color outer1 = fenn ? game.p2PalaExteriorMaterial : game.p1PalaExteriorMaterial;
+    const Color inner2 = fenn ? game.p1PalaInteriorMaterial : game.p2PalaInteriorMaterial;
+    const Color outer2 = fenn ? game.p1PalaExteriorMaterial : game.p2PalaExteriorMaterial;
+    for (const auto& [part, color] : {std::pair{game.p1Pala1MeshRenderer1, inner1},
+                                      {game.p1Pala2MeshRenderer1, inner1},
+                                      {game.p1Pala1MeshRenderer2, outer1},
+                                      {game.p1Pala2MeshRenderer2, outer1},
+                                      {game.p2Pala1MeshRenderer1, inner2},
+                                      {game.p2Pala2MeshRenderer1, inner2},
+                                      {game.p2Pala1MeshRenderer2, outer2},
+                                      {game.p2Pala2MeshRenderer2, outer2}}) {
+      EXPECT_EQ(part->color, color) << part->Object().name << (fenn ? " with Fenn" : " with Rook");
+    }
+  }
 }
 
 TEST_F(PinballTest, APauseBetweenServesDelaysTheServeAndAllowsNoSecondGoal) {
@@ -173,6 +243,25 @@ TEST_F(PinballTest, TheComputerSwingsAtANearBallAndThenWaitsForItsLockout) {
   keepBallAt(1.6f, 1);
   EXPECT_TRUE(swings.empty());
   EXPECT_FALSE(flipper.pulsado);
+}
+
+// With the game stopped by a time scale of 0, the lockout still runs out, and the computer draws its new reach.
+TEST_F(PinballTest, TheComputersLockoutRunsOnRealTime) {
+  Begin(ModoJuego::Solo);
+  ASSERT_TRUE(AwaitServe());
+  auto& flipper = Flipper(true, true);
+  Ball().Object().SetPosition(flipper.Object().Position() + Vec2{0, 1.2f});
+  App().RunFrame();
+  ASSERT_TRUE(flipper.CPURecienActivado);
+  Ball().Object().SetPosition(Game().goPosIniP1->Position());
+  Time::SetScale(0);
+  const double until = Time::RealNow() + 0.3;
+  while (Time::RealNow() < until) App().RunFrame();
+  const float reach = flipper.distMaxIA;
+  Time::SetScale(1);
+  EXPECT_NE(reach, 1.4f) << "still locked out";
+  EXPECT_GE(reach, 0.8f);
+  EXPECT_LE(reach, 1.5f);
 }
 
 TEST_F(PinballTest, TheCannonFiresWhatItCatchesEvenIfAPauseComesWithTheShot) {

@@ -110,9 +110,9 @@ Routine Ctrl_GameNaves::EsperarYCrearRondaAsteroides(float tiempoEspera) {
 // Each rock wears the colour of the side that it flies at.
 void Ctrl_GameNaves::CrearAsteroide(float velAst) {
   const float size = Random::Float(kSmallest, kLargest);
-  const bool fenn = Manager().character == Character::Fenn;
-  Launch(*nave2, size, velAst, fenn ? "azul" : "naranja");
-  Launch(*nave1, size, velAst, fenn ? "naranja" : "azul");
+  const Character player1 = Manager().character;
+  Launch(*nave2, size, velAst, player1 != Character::Rook ? "azul" : "naranja");
+  Launch(*nave1, size, velAst, player1 == Character::Fenn ? "naranja" : "azul");
   onLaunch.Raise();
 }
 

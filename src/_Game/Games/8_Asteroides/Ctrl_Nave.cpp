@@ -43,8 +43,8 @@ bool Ctrl_Nave::ShieldWanted() const {
     const double since = Time::Now() - ultimoMomentoAsteroideCerca;
     return ultimoMomentoAsteroideCerca > 0 && since > 0 && since <= kShieldAfterSensing;
   }
-  const auto held = [this](const Touch& touch) { return !touch.Over() && TouchDentroArea(touch); };
-  return std::ranges::any_of(Input::Touches(), held) || Input::Held(numJugador == 2 ? Key::Space : Key::Return);
+  const auto inHalf = [this](const Touch& touch) { return TouchDentroArea(touch); };
+  return std::ranges::any_of(Input::Touches(), inHalf) || Input::Held(numJugador == 2 ? Key::Space : Key::Return);
 }
 
 bool Ctrl_Nave::TouchDentroArea(const Touch& touch) const {
