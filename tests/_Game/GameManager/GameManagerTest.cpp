@@ -1,6 +1,8 @@
 #include "Engine/Storage/Preferences.h"
 #include "Support/ScreensTest.h"
+#include "_Game/Scripts/GameManager/Ctrl_CuentaAtras.h"
 #include "_Game/Scripts/GameManager/Ctrl_VentanaFinJuego.h"
+#include "_Game/Scripts/Menus/Ctrl_Menu.h"
 
 namespace {
 
@@ -14,7 +16,83 @@ class GameManagerTest : public ScreensTest {
   void AwaitStep(int step) {
     ASSERT_TRUE(App().Until([step] { return Manager().estado == step; }, 5)) << step;
   }
+
+  struct Moment {
+    const char* what;
+    std::function<bool()> holds;
+    double seconds;  // from now
+  };
+
+  // Runs frames, and checks that each moment first holds when it should, to within a frame or two.
+  void ExpectMoments(std::initializer_list<Moment> moments) {
+    const double tolerance = 2.0 / options.fps;
+    std::vector<double> seen(moments.size(), -1);
+    const double start = App().Elapsed(), end = start + std::ranges::max(moments, {}, &Moment::seconds).seconds + 1;
+    while (App().Elapsed() < end && std::ranges::count(seen, -1) > 0) {
+      App().RunFrame();
+      for (std::size_t i = 0; i < moments.size(); ++i) {
+        if (seen[i] < 0 && std::data(moments)[i].holds()) seen[i] = App().Elapsed() - start;
+      }
+    }
+    for (std::size_t i = 0; i < moments.size(); ++i) {
+      EXPECT_NEAR(seen[i], std::data(moments)[i].seconds, tolerance) << std::data(moments)[i].what;
+    }
+  }
 };
+
+bool AnyMusic() {
+  return std::ranges::any_of(Orvane::AudioManager::Instance()->_musicJukes,
+                             [](const auto& juke) { return juke->IsPlaying(); });
+}
+
+// The fades, the windows' closings and the end's delays, step by step through one match.
+TEST_F(GameManagerTest, EachStepOfAMatchComesAfterItsOwnDelay) {
+  GoToMenu(App());
+  const GameManager& manager = Manager();
+  Tap(NameOf(kGame));
+  Wait(0.6);
+  Tap("TwoPlayers");
+  ExpectMoments(
+      {{"the game's scene loads", [] { return Scenes::ActiveName() == NameOf(kGame); }, 1},
+       {"the overlay has faded out", [&] { return !manager.transitionPrefab->ActiveSelf(); }, 1.5},
+       {"the match may begin", [&] { return manager.InGameScene() && manager.estado >= MatchStep::kLoaded; }, 1.5}});
+
+  ASSERT_TRUE(App().Until([] { return CanTap("Play"); }, 3));
+  Tap("Play");
+  ExpectMoments({{"the tutorial closes", [&] { return !manager.vTutorial->ActiveSelf(); }, 0.5}});
+
+  ASSERT_TRUE(App().Until([&] { return manager.countDownEnd; }, 10));
+  ExpectMoments({{"the countdown hides", [&] { return !manager.ctrlCuentaAtras->Object().ActiveSelf(); }, 0.5}});
+
+  Pause();
+  Tap("Resume");
+  ExpectMoments({{"the pause window closes", [&] { return !manager.vPausa->ActiveSelf(); }, 0.3}});
+
+  FinishFor(1);
+  const Ctrl_VentanaFinJuego& window = *manager.ventanaFin;
+  ExpectMoments({{"the music stops", [] { return !AnyMusic(); }, 1.5},
+                 {"the end window opens", [&] { return window.Object().ActiveSelf(); }, 1.5},
+                 {"the ending loop begins", [&] { return Plays(manager.audioFinBucleVictoria); }, 4.5},
+                 {"the tallies show", [&] { return window.vPuntuaciones->Active(); }, 4.5},
+                 {"the confetti falls", [&] { return window.confetiEndPanel->Active(); }, 4.75}});
+}
+
+// Wins are counted for one run of the app; the games played and the tutorials seen are kept.
+TEST_F(GameManagerTest, EachRunCountsItsWinsFromNoneAndKeepsTheRest) {
+  Start(kGame, ModoJuego::Solo, Character::Rook);
+  FinishFor(1);
+  ASSERT_TRUE(App().Until(EndWindowIsOpen, 3));
+  ASSERT_EQ(Manager().GetWinsPlayerpref(Character::Rook), 1);
+
+  Launch();
+  GoToMenu(App());
+  Wait(0.5);
+  EXPECT_EQ(Preferences::GetInt(GameManager::PP_PuntosRook, -1), 0);
+  EXPECT_EQ(Preferences::GetInt(GameManager::PP_PuntosFenn, -1), 0);
+  EXPECT_EQ(Ctrl_Menu::Instance()->rookPointsText->Text(), "0") << "the menu's tally";
+  EXPECT_EQ(Preferences::GetInt("num_juegos"), 1);
+  EXPECT_EQ(Preferences::GetInt(Catalogue().Find(kGame)->gameNameTextCode), 1) << "the tutorial was seen";
+}
 
 TEST_F(GameManagerTest, TheTutorialComesOnceUnaskedAndAPauseHoldsTheCountdown) {
   GoToMenu(App());
