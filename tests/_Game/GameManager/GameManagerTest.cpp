@@ -16,28 +16,6 @@ class GameManagerTest : public ScreensTest {
   void AwaitStep(int step) {
     ASSERT_TRUE(App().Until([step] { return Manager().estado == step; }, 5)) << step;
   }
-
-  struct Moment {
-    const char* what;
-    std::function<bool()> holds;
-    double seconds;  // from now
-  };
-
-  // Runs frames, and checks that each moment first holds when it should, to within a frame or two.
-  void ExpectMoments(std::initializer_list<Moment> moments) {
-    const double tolerance = 2.0 / options.fps;
-    std::vector<double> seen(moments.size(), -1);
-    const double start = App().Elapsed(), end = start + std::ranges::max(moments, {}, &Moment::seconds).seconds + 1;
-    while (App().Elapsed() < end && std::ranges::count(seen, -1) > 0) {
-      App().RunFrame();
-      for (std::size_t i = 0; i < moments.size(); ++i) {
-        if (seen[i] < 0 && std::data(moments)[i].holds()) seen[i] = App().Elapsed() - start;
-      }
-    }
-    for (std::size_t i = 0; i < moments.size(); ++i) {
-      EXPECT_NEAR(seen[i], std::data(moments)[i].seconds, tolerance) << std::data(moments)[i].what;
-    }
-  }
 };
 
 bool AnyMusic() {

@@ -62,6 +62,19 @@ TEST_F(MenuTest, ThePickerIgnoresAHastyTapAndOffersTheLastChoiceAgain) {
   EXPECT_EQ(Picked(), NameOf(Manager().character));
 }
 
+// The picker's name follows its turn half-way, and the mode window closes after its animation.
+TEST_F(MenuTest, ThePickersNameAndTheModeWindowsCloseComeOnTime) {
+  GoToMenu(App());
+  TapAndWait(NameOf(kGame));
+  const Ctrl_Menu& menu = Menu();
+  ASSERT_EQ(Manager().character, Character::Rook);
+  Tap("NextCharacter");
+  ExpectMoments(
+      {{"Fenn's name shows", [&] { return menu.fennText->ActiveSelf() && !menu.rookText->ActiveSelf(); }, 0.25}});
+  Tap("Close");
+  ExpectMoments({{"the mode window closes", [&] { return !menu.vModoJuego->ActiveSelf(); }, 0.2}});
+}
+
 TEST_F(MenuTest, SoundMusicAndLanguageAreSwitchedAndKept) {
   const auto icon = [](const char* button) { return Scenes::FindByName(button)->Find("Icon")->Get<Image>()->sprite; };
   GoToMenu(App());
