@@ -115,6 +115,17 @@ TEST_F(GameManagerTest, ResumingByButtonOrBackKeyRestartsPlayButNeverAnEndedMatc
   EXPECT_FALSE(Manager().iniciado);
 }
 
+TEST_F(GameManagerTest, ATapWhileThePauseWindowClosesIsIgnored) {
+  Start(kGame);
+  Pause();
+  Tap("Resume");
+  Wait(0.1);
+  Tap("Resume");
+  Wait(0.5);
+  EXPECT_FALSE(Manager().vPausa->ActiveSelf());
+  EXPECT_TRUE(Manager().IsLive()) << "one resume, and play runs again";
+}
+
 TEST_F(GameManagerTest, ASceneChangeDropsThePendingEndWindow) {
   for (const char* button : {"Restart", "Home"}) {
     Start(kGame);
