@@ -31,6 +31,10 @@ TEST_F(MenuTest, OnlyTheFirstMenuHasAnIntroAndALaterOneShowsTheWins) {
 
   Start(kGame, ModoJuego::Solo, Character::Fenn);
   FinishFor(1);
+  ASSERT_TRUE(App().Until(EndWindowIsOpen, 3));
+  Tap("Home");
+  AwaitScene(GameManager::kMenuScene);
+  EXPECT_FALSE(Scenes::FindByName("Opening")) << "the opening clears from the splash on the first menu alone";
   GoToMenu(App());
   EXPECT_FALSE(Menu().logoAnimator->Enabled());
   EXPECT_TRUE(Plays(Manager().menuBackgroundAudio));
