@@ -1,6 +1,7 @@
 #include "Engine/Storage/Preferences.h"
 #include "Support/ScreensTest.h"
 #include "_Game/Scripts/GameManager/Ctrl_CuentaAtras.h"
+#include "_Game/Scripts/GameManager/Ctrl_Tutorial.h"
 #include "_Game/Scripts/GameManager/Ctrl_VentanaFinJuego.h"
 #include "_Game/Scripts/Menus/Ctrl_Menu.h"
 
@@ -124,6 +125,44 @@ TEST_F(GameManagerTest, ATapWhileThePauseWindowClosesIsIgnored) {
   Wait(0.5);
   EXPECT_FALSE(Manager().vPausa->ActiveSelf());
   EXPECT_TRUE(Manager().IsLive()) << "one resume, and play runs again";
+}
+
+TEST_F(GameManagerTest, ReturningToTheAppPausesAMatchOnceAndLeavesTheEndWindowAlone) {
+  Start(kGame);
+  SwitchAwayAndBack();
+  EXPECT_TRUE(Manager().vPausa->ActiveSelf() && Manager().pauseGame) << "the match pauses";
+  SwitchAwayAndBack();
+  EXPECT_TRUE(Manager().vPausa->ActiveSelf() && Manager().pauseGame) << "and stays paused";
+
+  Resume();
+  FinishFor(1);
+  ASSERT_TRUE(App().Until(EndWindowIsOpen, 3));
+  SwitchAwayAndBack();
+  EXPECT_FALSE(Manager().vPausa->ActiveSelf()) << "the result is left showing";
+}
+
+// Each window shows the current game's own picture among the ten it holds.
+TEST_F(GameManagerTest, TheTutorialAndTheEndWindowShowTheCurrentGamesPicture) {
+  Start(kGame);
+  GameManager& manager = Manager();
+  const auto shown = [](const GameObject& pictures) {
+    std::vector<int> active;
+    for (const auto& picture : pictures.Children()) {
+      if (picture->ActiveSelf()) active.push_back(static_cast<int>(&picture - pictures.Children().data()));
+    }
+    return active;
+  };
+  for (const GameInfo& info : Catalogue().gamesInfo) {
+    const int game = static_cast<int>(info.game);
+    manager.currentGameType = info.game;
+    manager.MostrarTutorial(true);
+    EXPECT_EQ(shown(*manager.ctrl_Tutorial->tutorialImageContainer), std::vector{game}) << "tutorial " << game;
+    manager.vTutorial->SetActive(false);
+
+    manager.ventanaFin->Object().SetActive(true);
+    EXPECT_EQ(shown(*manager.ventanaFin->imgJuegoContainer), std::vector{game}) << "end window " << game;
+    manager.ventanaFin->Object().SetActive(false);
+  }
 }
 
 TEST_F(GameManagerTest, ASceneChangeDropsThePendingEndWindow) {
