@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "Orvane/Localization/Localization.h"
 #include "Sdk/Firebase/LocalFirebase.h"
 #include "Support/ScreensTest.h"
 #include "_Game/Scripts/Menus/Ctrl_Menu.h"
@@ -77,6 +78,22 @@ TEST_F(MenuTest, ThePickersNameAndTheModeWindowsCloseComeOnTime) {
       {{"Fenn's name shows", [&] { return menu.fennText->ActiveSelf() && !menu.rookText->ActiveSelf(); }, 0.25}});
   Tap("Close");
   ExpectMoments({{"the mode window closes", [&] { return !menu.vModoJuego->ActiveSelf(); }, 0.2}});
+}
+
+TEST_F(MenuTest, EachCardAndTheModeWindowNameTheirGameInTheCurrentLanguage) {
+  GoToMenu(App());
+  Wait(0.1);
+  const auto title = [](Juego game) {
+    return Orvane::Localization::Instance()->GetText(Catalogue().Find(game)->gameNameTextCode);
+  };
+  for (const char* language : {"first", "next"}) {
+    for (const GameButton* card : Scenes::FindAll<GameButton>()) {
+      EXPECT_EQ(card->_title->Object().Get<Label>()->Text(), title(card->game)) << language << " language";
+    }
+    TapAndWait("Language", 0.1);
+  }
+  TapAndWait(NameOf(kGame));
+  EXPECT_EQ(Menu().txtNombreJuegoAct->Text(), title(kGame));
 }
 
 TEST_F(MenuTest, SoundMusicAndLanguageAreSwitchedAndKept) {
