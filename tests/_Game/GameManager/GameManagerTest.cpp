@@ -1,3 +1,4 @@
+#include "Engine/Audio/Audio.h"
 #include "Engine/Storage/Preferences.h"
 #include "Support/ScreensTest.h"
 #include "_Game/Scripts/GameManager/Ctrl_CuentaAtras.h"
@@ -139,6 +140,43 @@ TEST_F(GameManagerTest, ReturningToTheAppPausesAMatchOnceAndLeavesTheEndWindowAl
   ASSERT_TRUE(App().Until(EndWindowIsOpen, 3));
   SwitchAwayAndBack();
   EXPECT_FALSE(Manager().vPausa->ActiveSelf()) << "the result is left showing";
+}
+
+// One player hears their own character; of two, the winner cheers and the loser answers once the cheer is over.
+TEST_F(GameManagerTest, TheEndWindowCheersTheWinnerAndTheLoserAnswersWhenItEnds) {
+  using enum Character;
+  using enum ModoJuego;
+  const struct {
+    ModoJuego mode;
+    Character character;
+    int winner;
+    std::vector<std::string> voices;
+  } cases[]{{Solo, Rook, 1, {"voices/rook-positive"}},
+            {Solo, Fenn, 2, {"voices/fenn-negative"}},
+            {MultiLocal, Fenn, 1, {"voices/fenn-positive", "voices/rook-negative"}},
+            {MultiLocal, Rook, 2, {"voices/fenn-positive", "voices/rook-negative"}}};
+
+  struct Voice {
+    std::string take;
+    double at;
+  };
+  std::vector<Voice> heard;
+  App();
+  Audio::OnPlay().Add(*this, [&](const PlayedSound& sound) {
+    if (sound.clip.name.starts_with("voices/")) heard.push_back({sound.clip.name, App().Elapsed()});
+  });
+  for (const auto& match : cases) {
+    SCOPED_TRACE(&match - cases);
+    Start(kGame, match.mode, match.character);
+    heard.clear();
+    FinishFor(match.winner);
+    Wait(5);
+    ASSERT_EQ(heard.size(), match.voices.size());
+    for (std::size_t i = 0; i < heard.size(); ++i) EXPECT_THAT(heard[i].take, testing::StartsWith(match.voices[i]));
+    if (heard.size() == 2) {
+      EXPECT_NEAR(heard[1].at - heard[0].at, AudioClip{heard[0].take}.Length(), 2.0 / options.fps);
+    }
+  }
 }
 
 // Each window shows the current game's own picture among the ten it holds.
