@@ -142,43 +142,6 @@ TEST_F(GameManagerTest, ReturningToTheAppPausesAMatchOnceAndLeavesTheEndWindowAl
   EXPECT_FALSE(Manager().vPausa->ActiveSelf()) << "the result is left showing";
 }
 
-// One player hears their own character; of two, the winner cheers and the loser answers once the cheer is over.
-TEST_F(GameManagerTest, TheEndWindowCheersTheWinnerAndTheLoserAnswersWhenItEnds) {
-  using enum Character;
-  using enum ModoJuego;
-  const struct {
-    ModoJuego mode;
-    Character character;
-    int winner;
-    std::vector<std::string> voices;
-  } cases[]{{Solo, Rook, 1, {"voices/rook-positive"}},
-            {Solo, Fenn, 2, {"voices/fenn-negative"}},
-            {MultiLocal, Fenn, 1, {"voices/fenn-positive", "voices/rook-negative"}},
-            {MultiLocal, Rook, 2, {"voices/fenn-positive", "voices/rook-negative"}}};
-
-  struct Voice {
-    std::string take;
-    double at;
-  };
-  std::vector<Voice> heard;
-  App();
-  Audio::OnPlay().Add(*this, [&](const PlayedSound& sound) {
-    if (sound.clip.name.starts_with("voices/")) heard.push_back({sound.clip.name, App().Elapsed()});
-  });
-  for (const auto& match : cases) {
-    SCOPED_TRACE(&match - cases);
-    Start(kGame, match.mode, match.character);
-    heard.clear();
-    FinishFor(match.winner);
-    Wait(5);
-    ASSERT_EQ(heard.size(), match.voices.size());
-    for (std::size_t i = 0; i < heard.size(); ++i) EXPECT_THAT(heard[i].take, testing::StartsWith(match.voices[i]));
-    if (heard.size() == 2) {
-      EXPECT_NEAR(heard[1].at - heard[0].at, AudioClip{heard[0].take}.Length(), 2.0 / options.fps);
-    }
-  }
-}
-
 // Each window shows the current game's own picture among the ten it holds.
 TEST_F(GameManagerTest, TheTutorialAndTheEndWindowShowTheCurrentGamesPicture) {
   Start(kGame);
@@ -232,7 +195,8 @@ TEST_F(GameManagerTest, OnlyAGamesSceneCanBePaused) {
   }
 }
 
-TEST_F(GameManagerTest, TheEndWindowShowsTheResultFacingTheWinner) {
+// One player hears their own character; of two, the winner cheers and the loser answers once the cheer is over.
+TEST_F(GameManagerTest, TheEndWindowShowsAndVoicesTheResultFacingTheWinner) {
   using enum Character;
   using enum ModoJuego;
   const struct {
@@ -241,14 +205,29 @@ TEST_F(GameManagerTest, TheEndWindowShowsTheResultFacingTheWinner) {
     int winner;
     const char* headline;
     bool upsideDown, festive;
+    std::vector<std::string> voices;
   } cases[]{
-      {Solo, Fenn, 1, "You win!", false, true},         {Solo, Rook, 2, "Try again!", false, false},
-      {MultiLocal, Rook, 1, "Rook wins!", false, true}, {MultiLocal, Rook, 2, "Fenn wins!", true, true},
-      {MultiLocal, Fenn, 1, "Fenn wins!", false, true}, {MultiLocal, Fenn, 2, "Rook wins!", true, true},
+      {Solo, Fenn, 1, "You win!", false, true, {"fenn-positive"}},
+      {Solo, Rook, 2, "Try again!", false, false, {"rook-negative"}},
+      {MultiLocal, Rook, 1, "Rook wins!", false, true, {"rook-positive", "fenn-negative"}},
+      {MultiLocal, Rook, 2, "Fenn wins!", true, true, {"fenn-positive", "rook-negative"}},
+      {MultiLocal, Fenn, 1, "Fenn wins!", false, true, {"fenn-positive", "rook-negative"}},
+      {MultiLocal, Fenn, 2, "Rook wins!", true, true, {"rook-positive", "fenn-negative"}},
   };
+  struct Voice {
+    std::string take;
+    double at;
+  };
+  std::vector<Voice> heard;
+  App();
+  Audio::OnPlay().Add(*this, [&](const PlayedSound& sound) {
+    if (sound.clip.name.starts_with("voices/")) heard.push_back({sound.clip.name, App().Elapsed()});
+  });
+
   for (const auto& match : cases) {
     SCOPED_TRACE(&match - cases);
     Start(kGame, match.mode, match.character);
+    heard.clear();
     FinishFor(match.winner);
     Wait(4);
     const Ctrl_VentanaFinJuego& window = *Manager().ventanaFin;
@@ -261,6 +240,14 @@ TEST_F(GameManagerTest, TheEndWindowShowsTheResultFacingTheWinner) {
     EXPECT_TRUE(window.vPuntuaciones->Active());
     EXPECT_EQ(window.confetiEndPanel->Active(), match.festive);
     EXPECT_TRUE(Plays(match.festive ? Manager().audioFinBucleVictoria : Manager().audioFinBucleDerrota));
+
+    ASSERT_EQ(heard.size(), match.voices.size());
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+      EXPECT_THAT(heard[i].take, testing::StartsWith("voices/" + match.voices[i]));
+    }
+    if (heard.size() == 2) {
+      EXPECT_NEAR(heard[1].at - heard[0].at, AudioClip{heard[0].take}.Length(), 2.0 / options.fps) << "the answer";
+    }
   }
   EXPECT_EQ(Manager().ventanaFin->txtPuntos1->Text(), "2");
   EXPECT_EQ(Manager().ventanaFin->txtPuntos2->Text(), "4");
