@@ -5,6 +5,7 @@
 #include "Engine/Storage/Files.h"
 #include "Engine/UI/Button.h"
 #include "Orvane/Ads/Core/AdsManager.h"
+#include "Orvane/Parental/AgeVerification.h"
 #include "Sdk/Firebase/LocalFirebase.h"
 #include "Sdk/LevelPlay/LocalLevelPlay.h"
 #include "Sdk/MobileAds/LocalMobileAds.h"
@@ -171,6 +172,52 @@ TEST_F(AdsStartUp, ConsentIsAwaitedForEverAndRemoteSettingsForAWhile) {
   Tap(LocalConsentForm::kAccept);
   EXPECT_FALSE(App().Until(started, 4.5));
   EXPECT_TRUE(App().Until(started, 3));
+}
+
+// The consent form and a full-screen ad are the platform's screens, and the back key pressed under them is theirs:
+// neither the exit panel, nor the popup below, nor the pause window may answer it.
+TEST_F(AdsStartUp, TheBackKeyDoesNothingUnderTheConsentFormOrAFullScreenAd) {
+  options.run.locale = "de_DE";
+  options.run.remoteConfig = dataFolder.Path() / "remote.json";
+  ASSERT_FALSE(Files::Replace(options.run.remoteConfig, R"({"AdSettings": {"TimeBetweenFullScreenAds": 0}})"));
+  const auto escape = [this](const char* screen) {
+    App().HoldKey(Key::Escape);
+    Wait(0.5);
+    EXPECT_TRUE(CanTap(screen)) << "the covering screen stays";
+    return StateOf(App());
+  };
+
+  ASSERT_TRUE(App().Until([] { return Scenes::ActiveName() == "Menu" && CanTap(LocalConsentForm::kAccept); }, 10));
+  Wait(1);
+  EXPECT_EQ(escape(LocalConsentForm::kAccept)["popups"], nlohmann::json::array()) << "the form at start";
+  Tap(LocalConsentForm::kAccept);
+  GoToMenu(App());
+  Wait(1);
+  App().HoldKey(Key::Escape);
+  Wait(0.5);
+  EXPECT_EQ(StateOf(App())["popups"], nlohmann::json{"ExitPanel"}) << "once the form is answered, the key is the app's";
+  Tap("CancelExit");
+  Wait(0.5);
+
+  Tap("Parents");
+  Wait(0.5);
+  for (const char digit : std::to_string(Orvane::AgeVerification::CurrentYear() - 35)) {
+    Tap(std::string("Digit") + digit);
+  }
+  Wait(0.5);
+  Tap("Consent");
+  Wait(0.5);
+  EXPECT_EQ(escape(LocalConsentForm::kAccept)["popups"], nlohmann::json{"ParentalPanel"}) << "the form over a popup";
+  Tap(LocalConsentForm::kDecline);
+  Wait(0.5);
+  Tap("CloseParents");
+  Wait(0.5);
+
+  Start(Juego::Sokatira);
+  Pause();
+  Tap("Restart");
+  ASSERT_TRUE(App().Until([this] { return StateOf(App())["fullScreenAd"] == true; }, 3));
+  EXPECT_EQ(escape(TestAds::kCloseButton)["pauseGame"], false) << "a full-screen ad over a match";
 }
 
 TEST_F(AdsStartUp, TheDebugKeysShowBothRewardedKindsBesideTheOpenLog) {

@@ -7,6 +7,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Graphics/Particles.h"
 #include "Engine/UI/Pointers.h"
+#include "Sdk/Overlay/Overlay.h"
 
 namespace Orvane::PauseManager {
 namespace {
@@ -50,7 +51,7 @@ void LogState(const char* operation) {
 }  // namespace
 
 bool IsSuspended() { return PerRun<State>()._suspendCount > 0; }
-bool BackKeyPressed() { return Input::Pressed(Key::Escape) && !IsSuspended(); }
+bool BackKeyPressed() { return Input::Pressed(Key::Escape) && !IsSuspended() && !Sdk::Overlay::CoversApp(); }
 
 void Suspend() {
   auto& state = PerRun<State>();

@@ -10,7 +10,8 @@ void Resume();
 
 bool IsSuspended();
 
-// Whether the back key went down in this frame. Like the buttons, it is dead during a suspension.
+// Whether the back key went down in this frame for the app. Like the buttons, it is dead during a suspension, and
+// while a consent form or a full-screen ad covers the app, since that screen takes the key.
 bool BackKeyPressed();
 
 // Stops game time and sound alone. Holds and suspensions may overlap in any order: the first saves the time scale and

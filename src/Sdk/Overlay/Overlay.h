@@ -25,6 +25,10 @@ class Overlay {
   void Close();
   bool IsOpen() const { return static_cast<bool>(canvas_); }
 
+  // Whether a form or a full-screen ad is up. On a phone such a screen is the platform's own, above the app, and it
+  // takes the back key: the app must not act on a key pressed under it.
+  static bool CoversApp();
+
  private:
   Ref<GameObject> canvas_;
 };

@@ -100,6 +100,20 @@ TEST_F(AudioManagerTest, OnlyTheGeneralSwitchRepeatsItself) {
   EXPECT_TRUE(AudioManager::IsMusicEnabled());
 }
 
+// Players' choices are kept under these names, as 1 or 0, and must be found there again at the next launch.
+TEST_F(AudioManagerTest, EachSwitchIsStoredUnderItsOwnKeyAndReadBackAtTheNextLaunch) {
+  using enum AudioChannelType;
+  for (const auto& [channel, key] : {std::pair{general, "Audio"}, {SFX, "SFX"}, {music, "Music"}}) {
+    Launch().ToggleChannel(channel);
+    EXPECT_EQ(Preferences::GetInt(key, -1), 0) << key;
+    Relaunch();
+    EXPECT_FALSE(Launch().IsChannelOn(channel)) << key;
+    AudioManager::Instance()->ToggleChannel(channel);
+    EXPECT_EQ(Preferences::GetInt(key, -1), 1) << key;
+    Relaunch();
+  }
+}
+
 TEST_F(AudioManagerTest, LibrarySoundsTakeTheirVolumeAndPitchAndThePoolRotates) {
   AudioManager& audio = Launch();
   audio.PlaySound("plain", 0.5f);

@@ -37,11 +37,17 @@ TEST_F(LocalizationTest, AFreshInstallSpeaksTheDevicesLanguageIfItIsOffered) {
 TEST_F(LocalizationTest, AChoiceIsAnnouncedOnceAndKeptWhileItIsOffered) {
   Localization& localization = Launch("de_DE");
   int changes = 0;
-  localization.OnChangeLanguage.Add(*this, [&] { ++changes; });
+  int storedWhenAnnounced = 0;
+  localization.OnChangeLanguage.Add(*this, [&] {
+    ++changes;
+    storedWhenAnnounced = Preferences::GetInt("Language", -1);
+  });
   localization.SetLanguage(Spanish);
   localization.SetLanguage(Spanish);
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(localization.previousLanguage(), German);
+  EXPECT_EQ(storedWhenAnnounced, -1) << "the choice is stored after it is announced";
+  EXPECT_EQ(Preferences::GetInt("Language", -1), 34) << "Spanish, by the platform's number";
 
   EXPECT_EQ(Launch("de_DE", OfferThree).language(), French);
   EXPECT_EQ(Launch("de_DE").GetText("language_name"), "Español");

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "Orvane/Localization/Localization.h"
 #include "Sdk/Firebase/LocalFirebase.h"
 #include "Support/ScreensTest.h"
 #include "_Game/Scripts/Menus/Ctrl_Menu.h"
@@ -31,6 +32,10 @@ TEST_F(MenuTest, OnlyTheFirstMenuHasAnIntroAndALaterOneShowsTheWins) {
 
   Start(kGame, ModoJuego::Solo, Character::Fenn);
   FinishFor(1);
+  ASSERT_TRUE(App().Until(EndWindowIsOpen, 3));
+  Tap("Home");
+  AwaitScene(GameManager::kMenuScene);
+  EXPECT_FALSE(Scenes::FindByName("Opening")) << "the opening clears from the splash on the first menu alone";
   GoToMenu(App());
   EXPECT_FALSE(Menu().logoAnimator->Enabled());
   EXPECT_TRUE(Plays(Manager().menuBackgroundAudio));
@@ -60,6 +65,35 @@ TEST_F(MenuTest, ThePickerIgnoresAHastyTapAndOffersTheLastChoiceAgain) {
   TapAndWait(NameOf(kGame));
   EXPECT_NE(Manager().character, Character::None);
   EXPECT_EQ(Picked(), NameOf(Manager().character));
+}
+
+// The picker's name follows its turn half-way, and the mode window closes after its animation.
+TEST_F(MenuTest, ThePickersNameAndTheModeWindowsCloseComeOnTime) {
+  GoToMenu(App());
+  TapAndWait(NameOf(kGame));
+  const Ctrl_Menu& menu = Menu();
+  ASSERT_EQ(Manager().character, Character::Rook);
+  Tap("NextCharacter");
+  ExpectMoments(
+      {{"Fenn's name shows", [&] { return menu.fennText->ActiveSelf() && !menu.rookText->ActiveSelf(); }, 0.25}});
+  Tap("Close");
+  ExpectMoments({{"the mode window closes", [&] { return !menu.vModoJuego->ActiveSelf(); }, 0.2}});
+}
+
+TEST_F(MenuTest, EachCardAndTheModeWindowNameTheirGameInTheCurrentLanguage) {
+  GoToMenu(App());
+  Wait(0.1);
+  const auto title = [](Juego game) {
+    return Orvane::Localization::Instance()->GetText(Catalogue().Find(game)->gameNameTextCode);
+  };
+  for (const char* language : {"first", "next"}) {
+    for (const GameButton* card : Scenes::FindAll<GameButton>()) {
+      EXPECT_EQ(card->_title->Object().Get<Label>()->Text(), title(card->game)) << language << " language";
+    }
+    TapAndWait("Language", 0.1);
+  }
+  TapAndWait(NameOf(kGame));
+  EXPECT_EQ(Menu().txtNombreJuegoAct->Text(), title(kGame));
 }
 
 TEST_F(MenuTest, SoundMusicAndLanguageAreSwitchedAndKept) {
