@@ -99,6 +99,41 @@ TEST_P(EitherNetwork, TimeAndSoundStopForTheWholeAdAndThenRunAgain) {
   }
 }
 
+// AdMob counts in millionths, and the figure is divided in single precision; LevelPlay counts in dollars.
+TEST_F(AdNetworksTest, RevenueReachesTheAppInWholeUnitsOfItsCurrency) {
+  struct Case {
+    const char* locale;
+    AdFormat format;
+    AdRevenueData expected;
+  };
+  const Case cases[] = {
+      {"en_US",
+       AdFormat::INTERSTITIAL,
+       {.platform = "Admob", .currency = "USD", .revenue = 0.001500000013038516, .type = "INTERSTITIAL"}},
+      {"en_US",
+       AdFormat::BANNER,
+       {.platform = "Admob", .currency = "USD", .revenue = 0.00019999999494757503, .type = "BANNER"}},
+      {"ru_RU",
+       AdFormat::INTERSTITIAL,
+       {.platform = "IronSource", .currency = "USD", .revenue = 0.0015, .precision = "BID", .type = "interstitial"}},
+  };
+  for (const Case& c : cases) {
+    Launch(c.locale);
+    std::vector<AdRevenueData> paid;
+    Settle();
+    ads->OnPaidEvent.Add(*this, [&paid](const AdRevenueData& data) { paid.push_back(data); });
+    c.format == AdFormat::BANNER ? ads->ShowBanner(false) : ads->ShowInterstitialAd();
+    Settle();
+
+    ASSERT_EQ(paid.size(), 1u) << c.locale << " " << ToString(c.format);
+    const auto& [expected, got] = std::tie(c.expected, paid.front());
+    EXPECT_EQ(std::tie(got.platform, got.currency, got.precision, got.type),
+              std::tie(expected.platform, expected.currency, expected.precision, expected.type));
+    EXPECT_EQ(got.revenue, expected.revenue)
+        << got.platform << " " << got.type << fmt::format(": {:.17g}", got.revenue);
+  }
+}
+
 TEST_F(AdNetworksTest, BothSdksAreToldThatTheAppIsForChildren) {
   Launch();
   const auto& mobileAds = Use<MobileAds, LocalMobileAds>();
