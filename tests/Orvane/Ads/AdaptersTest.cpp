@@ -1,5 +1,6 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Graphics/Screen.h"
 #include "Orvane/Monetization/PauseWhenFullscreenAdOpen.h"
 #include "Support/AdNetworksTest.h"
 
@@ -131,6 +132,35 @@ TEST_F(AdNetworksTest, RevenueReachesTheAppInWholeUnitsOfItsCurrency) {
               std::tie(expected.platform, expected.currency, expected.precision, expected.type));
     EXPECT_EQ(got.revenue, expected.revenue)
         << got.platform << " " << got.type << fmt::format(": {:.17g}", got.revenue);
+  }
+}
+
+// A tablet has a diagonal over six and a half inches and is squatter than 2:1. A standard banner is taller there.
+TEST_F(AdNetworksTest, TheBannerIsTallerOnATablet) {
+  struct Case {
+    Vec2 pixels;
+    float dpi;
+    bool tablet;
+    int standardPoints;
+    float shareOfHeight;  // of a standard banner
+  };
+  const Case cases[] = {
+      {{1080, 1920}, 420, false, 50, 50 * 420.f / 160 / 1920},
+      {{1080, 2400}, 400, false, 50, 50 * 400.f / 160 / 2400},  // 6.58 inches, but long and narrow
+      {{1080, 2160}, 300, false, 50, 50 * 300.f / 160 / 2160},  // 8 inches, at exactly 2:1
+      {{1440, 1920}, 280, true, 90, 90 * 280.f / 160 / 1920},
+  };
+  Launch();
+  for (const Case& c : cases) {
+    Screen::SetWindowSize(c.pixels);
+    Device::Current().dpi = c.dpi;
+    EXPECT_EQ(AdsManager::IsTablet(), c.tablet) << c.pixels.y << " at " << c.dpi;
+
+    admob->m_bannerSize = AdmobAdsNetwork::BannerSize::STANDARD;
+    EXPECT_EQ(admob->GetDP(), c.standardPoints) << c.pixels.y << " at " << c.dpi;
+    EXPECT_FLOAT_EQ(admob->GetBannerHeight(), c.shareOfHeight) << c.pixels.y << " at " << c.dpi;
+    admob->m_bannerSize = AdmobAdsNetwork::BannerSize::ADAPTIVE;
+    EXPECT_EQ(admob->GetDP(), 90) << c.pixels.y << " at " << c.dpi;
   }
 }
 

@@ -135,6 +135,57 @@ TEST_F(AdsManagerTest, PlayedTimeCountsTheForegroundOnlyInTicksOfTenSeconds) {
   }
 }
 
+// Until the player has played a while, the ads that the game puts up stay away; those that the player asks for, and
+// every load, go on.
+TEST_F(AdsManagerTest, TheAdsFreePhaseHoldsBackOnlyTheAdsThatTheGameShows) {
+  struct Case {
+    const char* what;
+    std::function<void()> ask;
+    std::vector<std::string> adsFree, paying;  // what the network is asked in each phase
+  };
+  const Case cases[] = {
+      {"ShowBanner", [&] { ads->ShowBanner(false); }, {}, {"ShowBanner"}},
+      {"HideBanner", [&] { ads->HideBanner(); }, {}, {"HideBanner"}},
+      {"DestroyBanner", [&] { ads->DestroyBanner(); }, {}, {"(banner destroyed)"}},
+      {"ShowInterstitialAd", [&] { ads->ShowInterstitialAd(); }, {}, {"ShowInterstitial"}},
+      {"ShowAppOpenAd", [&] { ads->ShowAppOpenAd(); }, {}, {"ShowAppOpen"}},
+      {"ShowRewarded", [&] { ads->ShowRewarded(); }, {"ShowRewarded"}, {"ShowRewarded"}},
+      {"ShowRewardedInterstitial",
+       [&] { ads->ShowRewardedInterstitial(); },
+       {"ShowRewardedInterstitial"},
+       {"ShowRewardedInterstitial"}},
+      {"a load",
+       [&] {
+         network->held.erase(AdFormat::INTERSTITIAL);
+         ads->LoadInterstitial();
+       },
+       {"CreateInterstitial"},
+       {"CreateInterstitial"}},
+  };
+  for (const bool adsFree : {true, false}) {
+    for (const Case& c : cases) {
+      Relaunch();
+      BuildManager();
+      StartAds({.TimeNoAds = adsFree ? 60 : 0, .RAM_Limit_GB = 0, .TimeBetweenFullScreenAds = 0});
+      for (int format = 0; format < static_cast<int>(AdFormat::Count); ++format) ReportLoaded(AdFormat(format));
+      Calls();
+
+      c.ask();
+      auto asked = Calls();
+      if (!network->held.contains(AdFormat::BANNER)) asked.push_back("(banner destroyed)");
+      EXPECT_EQ(asked, adsFree ? c.adsFree : c.paying) << c.what << (adsFree ? " without ads" : " with ads");
+    }
+  }
+
+  // Even then, a banner that the game asked for before the phase was known is forgotten.
+  Relaunch();
+  BuildManager();
+  ads->ShowBanner(true);
+  StartAds({.TimeNoAds = 60, .RAM_Limit_GB = 0});
+  ads->DestroyBanner();
+  EXPECT_EQ(ads->currentBanner(), BannerType::NONE);
+}
+
 TEST_F(AdsManagerTest, ALowMemoryDeviceHasItsOwnTimesAndHugeOnesDoNotOverflow) {
   constexpr int kMost = std::numeric_limits<int>::max();
   StartAds({.TimeNoAds = 100, .RAM_Limit_GB = kMost, .LowEndTimeHighCPM = kMost, .LowEndTimeMediumCPM = kMost});
