@@ -135,6 +135,37 @@ TEST_F(AdNetworksTest, RevenueReachesTheAppInWholeUnitsOfItsCurrency) {
   }
 }
 
+// The banner and the interstitial take the ad unit of the phase's price; the other formats have one unit each.
+TEST_F(AdNetworksTest, AdMobTakesTheAdUnitsOfThePhase) {
+  struct Case {
+    const char* phase;
+    AdsConfiguration settings;
+    const char* banner;
+    const char* interstitial;
+  };
+  const Case cases[] = {
+      {"NO_ADS", {.TimeNoAds = 60, .RAM_Limit_GB = 0}, "normal", "i-normal"},
+      {"HIGH_CPM", {.TimeHighCPM = 60, .RAM_Limit_GB = 0}, "high", "i-high"},
+      {"MEDIUM_CPM", {.TimeMediumCPM = 60, .RAM_Limit_GB = 0}, "medium", "i-medium"},
+      {"NORMAL_CPM", {}, "normal", "i-normal"},
+  };
+  for (const Case& c : cases) {
+    Launch();
+    const auto& requests = Use<MobileAds, LocalMobileAds>().requestByAdUnit;
+    admob->m_ids_android.interstitial = {"i-high", "i-medium", "i-normal"};
+    admob->SetIds();
+    ads->SetAdsConfiguration(c.settings);
+    Settle();
+    ads->LoadBanner();
+    Settle();
+    EXPECT_STREQ(ToString(ads->CurrentAdPhase()), c.phase);
+    std::set<std::string> units;
+    for (const auto& [unit, request] : requests) units.insert(unit);
+    // The empty one is that of the formats that have none here.
+    EXPECT_EQ(units, (std::set<std::string>{c.banner, c.interstitial, "rewarded", ""})) << c.phase;
+  }
+}
+
 // A tablet has a diagonal over six and a half inches and is squatter than 2:1. A standard banner is taller there.
 TEST_F(AdNetworksTest, TheBannerIsTallerOnATablet) {
   struct Case {

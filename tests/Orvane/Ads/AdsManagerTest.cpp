@@ -29,6 +29,13 @@ TEST_F(AdsManagerTest, LoadsOneFormatAtATimeAndAgainAfterAClose) {
   EXPECT_THAT(Calls(), ElementsAre("CreateInterstitial"));
 }
 
+TEST_F(AdsManagerTest, WithoutTheQueueEveryLoadStartsAtOnce) {
+  ads->m_queueRequests = false;
+  ads->m_autoRequestAdFormats = {AdFormat::INTERSTITIAL, AdFormat::REWARDED};
+  StartAds();
+  EXPECT_THAT(Calls(), ElementsAre("CreateInterstitial", "CreateRewarded"));
+}
+
 TEST_F(AdsManagerTest, ABannerThatIsNoLongerWantedDoesNotStallTheQueue) {
   StartAds();
   ads->LoadInterstitial();
@@ -416,4 +423,18 @@ TEST_F(AdsManagerTest, EverySecondGameGetsACollapsibleBannerForAWhile) {
   EXPECT_EQ(ads->currentBanner(), BannerType::COLLAPSIBLE);
   RunSeconds(1);
   EXPECT_EQ(ads->currentBanner(), BannerType::NORMAL);
+}
+
+// Until the first collapsible banner, the games are counted in memory only, so one game a launch never gets there.
+TEST_F(AdsManagerTest, OneGameALaunchNeverReachesACollapsibleBanner) {
+  for (int launches = 1; launches <= 3; ++launches) {
+    Relaunch();
+    BuildManager();
+    StartAds();
+    auto& manager = ads->Object().Add<CollapsibleBannerManager>();
+    RunFrames();
+    manager.StartInitialization();
+    manager.ShowBanner(true, true);
+    EXPECT_EQ(ads->currentBanner(), BannerType::NORMAL) << "launch " << launches;
+  }
 }
