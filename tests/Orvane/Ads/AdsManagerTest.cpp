@@ -193,6 +193,37 @@ TEST_F(AdsManagerTest, TheAdsFreePhaseHoldsBackOnlyTheAdsThatTheGameShows) {
   EXPECT_EQ(ads->currentBanner(), BannerType::NONE);
 }
 
+// Settings that come after the start decide the phase's end from the next tick on, with the device's tier as it was
+// judged at the start, and the phase moves on by one step a tick at most.
+TEST_F(AdsManagerTest, LateSettingsMoveThePhaseOneStepATick) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  struct Case {
+    const char* what;
+    AdsConfiguration late;
+    std::vector<std::string> afterEachTick;
+  };
+  const Case cases[] = {
+      {"every end passed", {}, {"HIGH_CPM", "MEDIUM_CPM", "NORMAL_CPM"}},
+      {"low-end times that this device does not take",
+       {.RAM_Limit_GB = kMost, .LowEndTimeNoAds = 600},
+       {"HIGH_CPM", "MEDIUM_CPM", "NORMAL_CPM"}},
+      {"a later end", {.TimeNoAds = 600, .RAM_Limit_GB = 0}, {"NO_ADS", "NO_ADS", "NO_ADS"}},
+  };
+  for (const Case& c : cases) {
+    Relaunch();
+    Preferences::SetInt(AdsManager::PLAYED_TIME_PPKEY, 0);
+    BuildManager();
+    StartAds({.TimeNoAds = 600, .RAM_Limit_GB = 0});
+    ads->SetAdsConfiguration(c.late);
+    std::vector<std::string> phases;
+    for (int tick = 0; tick < 3; ++tick) {
+      RunSeconds(10.05);
+      phases.push_back(ToString(ads->CurrentAdPhase()));
+    }
+    EXPECT_EQ(phases, c.afterEachTick) << c.what;
+  }
+}
+
 TEST_F(AdsManagerTest, ALowMemoryDeviceHasItsOwnTimesAndHugeOnesDoNotOverflow) {
   constexpr int kMost = std::numeric_limits<int>::max();
   StartAds({.TimeNoAds = 100, .RAM_Limit_GB = kMost, .LowEndTimeHighCPM = kMost, .LowEndTimeMediumCPM = kMost});
