@@ -18,6 +18,39 @@ TEST_F(AdsManagerTest, PassesOnlyOnceItsNetworkIsUp) {
   EXPECT_TRUE(ads->IsInitialized());
 }
 
+// A format that no network serves says so when it is loaded or its banner shown, and is otherwise left alone.
+TEST_F(AdsManagerTest, AFormatWithoutANetworkIsLeftAlone) {
+  Relaunch();
+  BuildManager(kFrame, [](AdsManager& manager) { manager.m_worldWideAdsNetworks = {}; });
+  std::vector<std::pair<std::string, AdFormat>> lines;
+  ads->OnLogSent.Add(*this, [&lines](const std::string& line, AdFormat context) { lines.emplace_back(line, context); });
+  StartAds();
+  RunSeconds(1.1);
+  EXPECT_TRUE(ads->IsInitialized());
+  lines.clear();
+
+  struct Ask {
+    std::function<void()> ask;
+    std::vector<std::pair<std::string, AdFormat>> said;
+  };
+  const Ask asks[] = {
+      {[&] { ads->ShowBanner(false); }, {{"Not using BANNER. Show cancelled", AdFormat::BANNER}}},
+      {[&] { ads->LoadInterstitial(); }, {{"Not using INTERSTITIAL. Load cancelled", AdFormat::INTERSTITIAL}}},
+      {[&] { ads->LoadAppOpen(); }, {{"Not using APP_OPEN. Load cancelled", AdFormat::APP_OPEN}}},
+      {[&] { ads->HideBanner(); }, {}},
+      {[&] { ads->DestroyBanner(); }, {}},
+      {[&] { ads->ShowInterstitialAd(); }, {}},
+      {[&] { ads->ShowRewarded(); }, {}},
+      {[&] { ads->ShowRewardedInterstitial(); }, {}},
+      {[&] { ads->ShowAppOpenAd(); }, {}},
+  };
+  for (const Ask& ask : asks) {
+    ask.ask();
+    EXPECT_EQ(std::exchange(lines, {}), ask.said);
+  }
+  EXPECT_EQ(ads->currentBanner(), BannerType::NONE);
+}
+
 TEST_F(AdsManagerTest, LoadsOneFormatAtATimeAndAgainAfterAClose) {
   ads->m_autoRequestAdFormats = {AdFormat::INTERSTITIAL, AdFormat::REWARDED};
   StartAds();
