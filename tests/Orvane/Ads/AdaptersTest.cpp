@@ -166,6 +166,25 @@ TEST_F(AdNetworksTest, AdMobTakesTheAdUnitsOfThePhase) {
   }
 }
 
+// In test mode AdMob takes the network's public test units; LevelPlay has none, and keeps its own.
+TEST_F(AdNetworksTest, TestModeTakesAdMobsTestUnitsOnly) {
+  Launch();
+  const auto& mobileAds = Use<MobileAds, LocalMobileAds>();
+  ads->m_testAds = true;
+  Settle();
+  EXPECT_TRUE(mobileAds.requestByAdUnit.contains("ca-app-pub-3940256099942544/1033173712"));
+  EXPECT_TRUE(mobileAds.requestByAdUnit.contains("ca-app-pub-3940256099942544/5224354917"));
+  EXPECT_FALSE(mobileAds.requestByAdUnit.contains("rewarded"));
+
+  Launch("ru_RU");
+  auto& levelPlay = *ads->Object().Get<LevelPlayAdsNetwork>();
+  levelPlay.m_ids_android.interstitialId = "lp-interstitial";
+  levelPlay.SetIds();
+  ads->m_testAds = true;
+  Settle();
+  EXPECT_TRUE(Logged("[INTERSTITIAL.OnLoadedEvent]\t\nLEVELPLAY\t\nAd Unit ID: lp-interstitial"));
+}
+
 // A tablet has a diagonal over six and a half inches and is squatter than 2:1. A standard banner is taller there.
 TEST_F(AdNetworksTest, TheBannerIsTallerOnATablet) {
   struct Case {

@@ -257,6 +257,17 @@ TEST_F(AdsManagerTest, LateSettingsMoveThePhaseOneStepATick) {
   }
 }
 
+// For testing: ads from the start, one second apart, whatever the settings say of the phases. The memory limit stays.
+TEST_F(AdsManagerTest, TheTestSwitchSkipsTheAdsFreePhaseAndShortensTheGap) {
+  ads->m_avoidNoAdsPhaseForTest = true;
+  StartAds({.TimeNoAds = 600, .TimeHighCPM = 600, .RAM_Limit_GB = 3, .LowEndTimeNoAds = 600});
+  EXPECT_EQ(ads->CurrentAdPhase(), AdPhase::NORMAL_CPM);
+  const auto& config = ads->AdsConfig();
+  EXPECT_EQ(std::tuple(config.TimeNoAds, config.TimeHighCPM, config.LowEndTimeNoAds), std::tuple(0, 0, 0));
+  EXPECT_EQ(config.TimeBetweenFullScreenAds, 1);
+  EXPECT_EQ(config.RAM_Limit_GB, 3);
+}
+
 TEST_F(AdsManagerTest, ALowMemoryDeviceHasItsOwnTimesAndHugeOnesDoNotOverflow) {
   constexpr int kMost = std::numeric_limits<int>::max();
   StartAds({.TimeNoAds = 100, .RAM_Limit_GB = kMost, .LowEndTimeHighCPM = kMost, .LowEndTimeMediumCPM = kMost});
