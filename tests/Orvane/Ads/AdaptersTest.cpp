@@ -1,5 +1,6 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Graphics/Screen.h"
 #include "Orvane/Monetization/PauseWhenFullscreenAdOpen.h"
 #include "Support/AdNetworksTest.h"
 
@@ -96,6 +97,120 @@ TEST_P(EitherNetwork, TimeAndSoundStopForTheWholeAdAndThenRunAgain) {
     Click(TestAds::kCloseButton);
     EXPECT_EQ(Time::Scale(), 0.5f);
     EXPECT_FALSE(Audio::Paused());
+  }
+}
+
+// AdMob counts in millionths, and the figure is divided in single precision; LevelPlay counts in dollars.
+TEST_F(AdNetworksTest, RevenueReachesTheAppInWholeUnitsOfItsCurrency) {
+  struct Case {
+    const char* locale;
+    AdFormat format;
+    AdRevenueData expected;
+  };
+  const Case cases[] = {
+      {"en_US",
+       AdFormat::INTERSTITIAL,
+       {.platform = "Admob", .currency = "USD", .revenue = 0.001500000013038516, .type = "INTERSTITIAL"}},
+      {"en_US",
+       AdFormat::BANNER,
+       {.platform = "Admob", .currency = "USD", .revenue = 0.00019999999494757503, .type = "BANNER"}},
+      {"ru_RU",
+       AdFormat::INTERSTITIAL,
+       {.platform = "IronSource", .currency = "USD", .revenue = 0.0015, .precision = "BID", .type = "interstitial"}},
+  };
+  for (const Case& c : cases) {
+    Launch(c.locale);
+    std::vector<AdRevenueData> paid;
+    Settle();
+    ads->OnPaidEvent.Add(*this, [&paid](const AdRevenueData& data) { paid.push_back(data); });
+    c.format == AdFormat::BANNER ? ads->ShowBanner(false) : ads->ShowInterstitialAd();
+    Settle();
+
+    ASSERT_EQ(paid.size(), 1u) << c.locale << " " << ToString(c.format);
+    const auto& [expected, got] = std::tie(c.expected, paid.front());
+    EXPECT_EQ(std::tie(got.platform, got.currency, got.precision, got.type),
+              std::tie(expected.platform, expected.currency, expected.precision, expected.type));
+    EXPECT_EQ(got.revenue, expected.revenue)
+        << got.platform << " " << got.type << fmt::format(": {:.17g}", got.revenue);
+  }
+}
+
+// The banner and the interstitial take the ad unit of the phase's price; the other formats have one unit each.
+TEST_F(AdNetworksTest, AdMobTakesTheAdUnitsOfThePhase) {
+  struct Case {
+    const char* phase;
+    AdsConfiguration settings;
+    const char* banner;
+    const char* interstitial;
+  };
+  const Case cases[] = {
+      {"NO_ADS", {.TimeNoAds = 60, .RAM_Limit_GB = 0}, "normal", "i-normal"},
+      {"HIGH_CPM", {.TimeHighCPM = 60, .RAM_Limit_GB = 0}, "high", "i-high"},
+      {"MEDIUM_CPM", {.TimeMediumCPM = 60, .RAM_Limit_GB = 0}, "medium", "i-medium"},
+      {"NORMAL_CPM", {}, "normal", "i-normal"},
+  };
+  for (const Case& c : cases) {
+    Launch();
+    const auto& requests = Use<MobileAds, LocalMobileAds>().requestByAdUnit;
+    admob->m_ids_android.interstitial = {"i-high", "i-medium", "i-normal"};
+    admob->SetIds();
+    ads->SetAdsConfiguration(c.settings);
+    Settle();
+    ads->LoadBanner();
+    Settle();
+    EXPECT_STREQ(ToString(ads->CurrentAdPhase()), c.phase);
+    std::set<std::string> units;
+    for (const auto& [unit, request] : requests) units.insert(unit);
+    // The empty one is that of the formats that have none here.
+    EXPECT_EQ(units, (std::set<std::string>{c.banner, c.interstitial, "rewarded", ""})) << c.phase;
+  }
+}
+
+// In test mode AdMob takes the network's public test units; LevelPlay has none, and keeps its own.
+TEST_F(AdNetworksTest, TestModeTakesAdMobsTestUnitsOnly) {
+  Launch();
+  const auto& mobileAds = Use<MobileAds, LocalMobileAds>();
+  ads->m_testAds = true;
+  Settle();
+  EXPECT_TRUE(mobileAds.requestByAdUnit.contains("ca-app-pub-3940256099942544/1033173712"));
+  EXPECT_TRUE(mobileAds.requestByAdUnit.contains("ca-app-pub-3940256099942544/5224354917"));
+  EXPECT_FALSE(mobileAds.requestByAdUnit.contains("rewarded"));
+
+  Launch("ru_RU");
+  auto& levelPlay = *ads->Object().Get<LevelPlayAdsNetwork>();
+  levelPlay.m_ids_android.interstitialId = "lp-interstitial";
+  levelPlay.SetIds();
+  ads->m_testAds = true;
+  Settle();
+  EXPECT_TRUE(Logged("[INTERSTITIAL.OnLoadedEvent]\t\nLEVELPLAY\t\nAd Unit ID: lp-interstitial"));
+}
+
+// A tablet has a diagonal over six and a half inches and is squatter than 2:1. A standard banner is taller there.
+TEST_F(AdNetworksTest, TheBannerIsTallerOnATablet) {
+  struct Case {
+    Vec2 pixels;
+    float dpi;
+    bool tablet;
+    int standardPoints;
+    float shareOfHeight;  // of a standard banner
+  };
+  const Case cases[] = {
+      {{1080, 1920}, 420, false, 50, 50 * 420.f / 160 / 1920},
+      {{1080, 2400}, 400, false, 50, 50 * 400.f / 160 / 2400},  // 6.58 inches, but long and narrow
+      {{1080, 2160}, 300, false, 50, 50 * 300.f / 160 / 2160},  // 8 inches, at exactly 2:1
+      {{1440, 1920}, 280, true, 90, 90 * 280.f / 160 / 1920},
+  };
+  Launch();
+  for (const Case& c : cases) {
+    Screen::SetWindowSize(c.pixels);
+    Device::Current().dpi = c.dpi;
+    EXPECT_EQ(AdsManager::IsTablet(), c.tablet) << c.pixels.y << " at " << c.dpi;
+
+    admob->m_bannerSize = AdmobAdsNetwork::BannerSize::STANDARD;
+    EXPECT_EQ(admob->GetDP(), c.standardPoints) << c.pixels.y << " at " << c.dpi;
+    EXPECT_FLOAT_EQ(admob->GetBannerHeight(), c.shareOfHeight) << c.pixels.y << " at " << c.dpi;
+    admob->m_bannerSize = AdmobAdsNetwork::BannerSize::ADAPTIVE;
+    EXPECT_EQ(admob->GetDP(), 90) << c.pixels.y << " at " << c.dpi;
   }
 }
 

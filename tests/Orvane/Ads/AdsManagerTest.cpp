@@ -1,5 +1,7 @@
 #include "Orvane/Ads/AdsManagerTest.h"
 
+#include "Engine/Core/Time.h"
+#include "Engine/Host/Device.h"
 #include "Engine/Storage/Preferences.h"
 #include "Orvane/Ads/Core/CollapsibleBannerManager.h"
 
@@ -16,6 +18,39 @@ TEST_F(AdsManagerTest, PassesOnlyOnceItsNetworkIsUp) {
   EXPECT_TRUE(ads->IsInitialized());
 }
 
+// A format that no network serves says so when it is loaded or its banner shown, and is otherwise left alone.
+TEST_F(AdsManagerTest, AFormatWithoutANetworkIsLeftAlone) {
+  Relaunch();
+  BuildManager(kFrame, [](AdsManager& manager) { manager.m_worldWideAdsNetworks = {}; });
+  std::vector<std::pair<std::string, AdFormat>> lines;
+  ads->OnLogSent.Add(*this, [&lines](const std::string& line, AdFormat context) { lines.emplace_back(line, context); });
+  StartAds();
+  RunSeconds(1.1);
+  EXPECT_TRUE(ads->IsInitialized());
+  lines.clear();
+
+  struct Ask {
+    std::function<void()> ask;
+    std::vector<std::pair<std::string, AdFormat>> said;
+  };
+  const Ask asks[] = {
+      {[&] { ads->ShowBanner(false); }, {{"Not using BANNER. Show cancelled", AdFormat::BANNER}}},
+      {[&] { ads->LoadInterstitial(); }, {{"Not using INTERSTITIAL. Load cancelled", AdFormat::INTERSTITIAL}}},
+      {[&] { ads->LoadAppOpen(); }, {{"Not using APP_OPEN. Load cancelled", AdFormat::APP_OPEN}}},
+      {[&] { ads->HideBanner(); }, {}},
+      {[&] { ads->DestroyBanner(); }, {}},
+      {[&] { ads->ShowInterstitialAd(); }, {}},
+      {[&] { ads->ShowRewarded(); }, {}},
+      {[&] { ads->ShowRewardedInterstitial(); }, {}},
+      {[&] { ads->ShowAppOpenAd(); }, {}},
+  };
+  for (const Ask& ask : asks) {
+    ask.ask();
+    EXPECT_EQ(std::exchange(lines, {}), ask.said);
+  }
+  EXPECT_EQ(ads->currentBanner(), BannerType::NONE);
+}
+
 TEST_F(AdsManagerTest, LoadsOneFormatAtATimeAndAgainAfterAClose) {
   ads->m_autoRequestAdFormats = {AdFormat::INTERSTITIAL, AdFormat::REWARDED};
   StartAds();
@@ -25,6 +60,13 @@ TEST_F(AdsManagerTest, LoadsOneFormatAtATimeAndAgainAfterAClose) {
   ReportLoaded(AdFormat::REWARDED);
   ReportShownAndClosed(AdFormat::INTERSTITIAL);
   EXPECT_THAT(Calls(), ElementsAre("CreateInterstitial"));
+}
+
+TEST_F(AdsManagerTest, WithoutTheQueueEveryLoadStartsAtOnce) {
+  ads->m_queueRequests = false;
+  ads->m_autoRequestAdFormats = {AdFormat::INTERSTITIAL, AdFormat::REWARDED};
+  StartAds();
+  EXPECT_THAT(Calls(), ElementsAre("CreateInterstitial", "CreateRewarded"));
 }
 
 TEST_F(AdsManagerTest, ABannerThatIsNoLongerWantedDoesNotStallTheQueue) {
@@ -56,6 +98,7 @@ TEST_F(AdsManagerTest, RetriesAFailedLoadLaterEachTime) {
   };
   for (double seconds : {2, 4, 8, 16, 32, 64, 64}) expectRetryAfter(seconds);
   ReportLoaded(AdFormat::REWARDED);
+  ReportShownAndClosed(AdFormat::REWARDED);
   expectRetryAfter(4);
 }
 
@@ -101,6 +144,130 @@ TEST_F(AdsManagerTest, PhasesFollowThePlayedTimeAcrossRuns) {
   EXPECT_EQ(Preferences::GetInt(AdsManager::PLAYED_TIME_PPKEY), 60);
 }
 
+// However the time away reaches the clock, it is no play: it neither counts nor ends the tick under way.
+TEST_F(AdsManagerTest, PlayedTimeCountsTheForegroundOnlyInTicksOfTenSeconds) {
+  const std::pair<const char*, std::function<void()>> waysOfBeingAway[] = {
+      {"frames run while away",
+       [this] {
+         runtime->SetInBackground(true);
+         RunSeconds(3600);
+         runtime->SetInBackground(false);
+       }},
+      {"the first frame back brings the hour",
+       [this] {
+         runtime->SetInBackground(true);
+         runtime->SetInBackground(false);
+         runtime->RunFrame(3600);
+       }},
+  };
+  for (const auto& [way, beAway] : waysOfBeingAway) {
+    Relaunch();
+    Preferences::SetInt(AdsManager::PLAYED_TIME_PPKEY, 0);
+    BuildManager();
+    StartAds({.TimeNoAds = 60, .RAM_Limit_GB = 0});
+    RunSeconds(4);
+    beAway();
+    RunSeconds(5.9);
+    EXPECT_EQ(Preferences::GetInt(AdsManager::PLAYED_TIME_PPKEY), 0) << way;
+    RunSeconds(0.2);
+    EXPECT_EQ(Preferences::GetInt(AdsManager::PLAYED_TIME_PPKEY), 10) << way;
+    EXPECT_EQ(ads->CurrentAdPhase(), AdPhase::NO_ADS) << way;
+  }
+}
+
+// Until the player has played a while, the ads that the game puts up stay away; those that the player asks for, and
+// every load, go on.
+TEST_F(AdsManagerTest, TheAdsFreePhaseHoldsBackOnlyTheAdsThatTheGameShows) {
+  struct Case {
+    const char* what;
+    std::function<void()> ask;
+    std::vector<std::string> adsFree, paying;  // what the network is asked in each phase
+  };
+  const Case cases[] = {
+      {"ShowBanner", [&] { ads->ShowBanner(false); }, {}, {"ShowBanner"}},
+      {"HideBanner", [&] { ads->HideBanner(); }, {}, {"HideBanner"}},
+      {"DestroyBanner", [&] { ads->DestroyBanner(); }, {}, {"(banner destroyed)"}},
+      {"ShowInterstitialAd", [&] { ads->ShowInterstitialAd(); }, {}, {"ShowInterstitial"}},
+      {"ShowAppOpenAd", [&] { ads->ShowAppOpenAd(); }, {}, {"ShowAppOpen"}},
+      {"ShowRewarded", [&] { ads->ShowRewarded(); }, {"ShowRewarded"}, {"ShowRewarded"}},
+      {"ShowRewardedInterstitial",
+       [&] { ads->ShowRewardedInterstitial(); },
+       {"ShowRewardedInterstitial"},
+       {"ShowRewardedInterstitial"}},
+      {"a load",
+       [&] {
+         network->held.erase(AdFormat::INTERSTITIAL);
+         ads->LoadInterstitial();
+       },
+       {"CreateInterstitial"},
+       {"CreateInterstitial"}},
+  };
+  for (const bool adsFree : {true, false}) {
+    for (const Case& c : cases) {
+      Relaunch();
+      BuildManager();
+      StartAds({.TimeNoAds = adsFree ? 60 : 0, .RAM_Limit_GB = 0, .TimeBetweenFullScreenAds = 0});
+      for (int format = 0; format < static_cast<int>(AdFormat::Count); ++format) ReportLoaded(AdFormat(format));
+      Calls();
+
+      c.ask();
+      auto asked = Calls();
+      if (!network->held.contains(AdFormat::BANNER)) asked.push_back("(banner destroyed)");
+      EXPECT_EQ(asked, adsFree ? c.adsFree : c.paying) << c.what << (adsFree ? " without ads" : " with ads");
+    }
+  }
+
+  // Even then, a banner that the game asked for before the phase was known is forgotten.
+  Relaunch();
+  BuildManager();
+  ads->ShowBanner(true);
+  StartAds({.TimeNoAds = 60, .RAM_Limit_GB = 0});
+  ads->DestroyBanner();
+  EXPECT_EQ(ads->currentBanner(), BannerType::NONE);
+}
+
+// Settings that come after the start decide the phase's end from the next tick on, with the device's tier as it was
+// judged at the start, and the phase moves on by one step a tick at most.
+TEST_F(AdsManagerTest, LateSettingsMoveThePhaseOneStepATick) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  struct Case {
+    const char* what;
+    AdsConfiguration late;
+    std::vector<std::string> afterEachTick;
+  };
+  const Case cases[] = {
+      {"every end passed", {}, {"HIGH_CPM", "MEDIUM_CPM", "NORMAL_CPM"}},
+      {"low-end times that this device does not take",
+       {.RAM_Limit_GB = kMost, .LowEndTimeNoAds = 600},
+       {"HIGH_CPM", "MEDIUM_CPM", "NORMAL_CPM"}},
+      {"a later end", {.TimeNoAds = 600, .RAM_Limit_GB = 0}, {"NO_ADS", "NO_ADS", "NO_ADS"}},
+  };
+  for (const Case& c : cases) {
+    Relaunch();
+    Preferences::SetInt(AdsManager::PLAYED_TIME_PPKEY, 0);
+    BuildManager();
+    StartAds({.TimeNoAds = 600, .RAM_Limit_GB = 0});
+    ads->SetAdsConfiguration(c.late);
+    std::vector<std::string> phases;
+    for (int tick = 0; tick < 3; ++tick) {
+      RunSeconds(10.05);
+      phases.push_back(ToString(ads->CurrentAdPhase()));
+    }
+    EXPECT_EQ(phases, c.afterEachTick) << c.what;
+  }
+}
+
+// For testing: ads from the start, one second apart, whatever the settings say of the phases. The memory limit stays.
+TEST_F(AdsManagerTest, TheTestSwitchSkipsTheAdsFreePhaseAndShortensTheGap) {
+  ads->m_avoidNoAdsPhaseForTest = true;
+  StartAds({.TimeNoAds = 600, .TimeHighCPM = 600, .RAM_Limit_GB = 3, .LowEndTimeNoAds = 600});
+  EXPECT_EQ(ads->CurrentAdPhase(), AdPhase::NORMAL_CPM);
+  const auto& config = ads->AdsConfig();
+  EXPECT_EQ(std::tuple(config.TimeNoAds, config.TimeHighCPM, config.LowEndTimeNoAds), std::tuple(0, 0, 0));
+  EXPECT_EQ(config.TimeBetweenFullScreenAds, 1);
+  EXPECT_EQ(config.RAM_Limit_GB, 3);
+}
+
 TEST_F(AdsManagerTest, ALowMemoryDeviceHasItsOwnTimesAndHugeOnesDoNotOverflow) {
   constexpr int kMost = std::numeric_limits<int>::max();
   StartAds({.TimeNoAds = 100, .RAM_Limit_GB = kMost, .LowEndTimeHighCPM = kMost, .LowEndTimeMediumCPM = kMost});
@@ -117,6 +284,164 @@ TEST_F(AdsManagerTest, AnInterstitialKeepsItsDistanceFromLaunchAndFromRewardedAd
     RunSeconds(0.4);
     EXPECT_TRUE(ads->WillInterstitialBeShown());
     ReportShownAndClosed(AdFormat::REWARDED);
+  }
+}
+
+// The gap is real time, strictly longer than the setting, from launch or from the close of any full-screen ad but the
+// app-open one. Times are in eighths of a second, so that the clock adds them up exactly.
+TEST_F(AdsManagerTest, AnInterstitialWaitsStrictlyMoreThanTheGapInRealTime) {
+  struct Case {
+    const char* since;
+    std::optional<AdFormat> closed;  // at one second
+    bool atTheGap, justPastIt;
+  };
+  const Case cases[] = {
+      {"launch", {}, false, true},
+      {"an interstitial", AdFormat::INTERSTITIAL, false, true},
+      {"a rewarded ad", AdFormat::REWARDED, false, true},
+      {"a rewarded interstitial", AdFormat::REWARDED_INTERSTITIAL, false, true},
+      {"an app-open ad, which sets no gap", AdFormat::APP_OPEN, true, true},
+  };
+  constexpr double kGap = 30;
+  for (const Case& c : cases) {
+    Relaunch();
+    BuildManager(1);
+    StartAds({.TimeBetweenFullScreenAds = kGap});
+    Time::SetScale(0);  // as under a full-screen ad: only real time goes on
+    if (c.closed) ReportShownAndClosed(*c.closed);
+    ReportLoaded(AdFormat::INTERSTITIAL);
+
+    const double since = c.closed ? Time::RealNow() : 0;
+    runtime->RunFrame(since + kGap - Time::RealNow());
+    EXPECT_EQ(ads->WillInterstitialBeShown(), c.atTheGap) << c.since;
+    runtime->RunFrame(0.125);
+    EXPECT_EQ(ads->WillInterstitialBeShown(), c.justPastIt) << c.since;
+  }
+}
+
+TEST_F(AdsManagerTest, TheRegionComesFromTheDeviceUnlessTheSceneForcesOne) {
+  using Region = LocationInfo::Region;
+  struct Case {
+    const char* country;
+    Region forced;
+    bool russia;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"RU", Region::NONE, true, "Country: RU, Region: RUSSIA"},
+      {"ES", Region::NONE, false, "Country: ES, Region: NON_RUSSIA"},
+      {"ru", Region::NONE, false, "Country: ru, Region: NON_RUSSIA"},
+      {"", Region::NONE, false, "Country: UNKNOWN, Region: NON_RUSSIA"},
+      {"ES", Region::RUSSIA, true, "FORCED REGION: RUSSIA"},
+      {"RU", Region::NON_RUSSIA, false, "FORCED REGION: NON_RUSSIA"},
+  };
+  for (const Case& c : cases) {
+    Relaunch();
+    Device::Current().country = c.country;
+    BuildManager(kFrame, [&c](AdsManager& manager) { manager.m_debugRegion = c.forced; });
+    EXPECT_EQ(!ads->banner().isUsingFormat(), c.russia) << c.country << " " << c.logged;
+    EXPECT_TRUE(Logged(c.logged)) << c.logged;
+    EXPECT_EQ(Logged("FORCED REGION"), c.forced != Region::NONE) << c.logged;
+  }
+}
+
+// One callback is kept for both rewarded kinds: the one given last, until another show replaces it.
+TEST_F(AdsManagerTest, ARewardPaysTheCallbackOfTheLastShowAskedFor) {
+  std::string paid;
+  const auto payTo = [&paid](char who) { return [&paid, who] { paid += who; }; };
+  struct Case {
+    const char* what;
+    std::function<void()> ask;
+    std::vector<AdFormat> rewardsFrom;
+    const char* paidTo;
+  };
+  const Case cases[] = {
+      {"one show", [&] { ads->ShowRewarded(payTo('A')); }, {AdFormat::REWARDED}, "A"},
+      {"a later show replaces it",
+       [&] {
+         ads->ShowRewarded(payTo('A'));
+         ads->ShowRewarded(payTo('B'));
+       },
+       {AdFormat::REWARDED},
+       "B"},
+      {"a show without one clears it",
+       [&] {
+         ads->ShowRewarded(payTo('A'));
+         ads->ShowRewarded();
+       },
+       {AdFormat::REWARDED},
+       ""},
+      {"the rewarded interstitial replaces it too",
+       [&] {
+         ads->ShowRewarded(payTo('A'));
+         ads->ShowRewardedInterstitial(payTo('B'));
+       },
+       {AdFormat::REWARDED},
+       "B"},
+      {"it stays for every later reward",
+       [&] { ads->ShowRewarded(payTo('A')); },
+       {AdFormat::REWARDED, AdFormat::REWARDED_INTERSTITIAL},
+       "AA"},
+  };
+  StartAds();
+  for (const Case& c : cases) {
+    paid.clear();
+    std::vector<std::pair<std::string, double>> amounts;
+    ads->OnRewardAmountEarned.Add(
+        *this, [&](const std::string& label, double amount) { amounts.emplace_back(label, amount); });
+    c.ask();
+    for (AdFormat format : c.rewardsFrom) {
+      const AdReward reward{"coins", 10};
+      format == AdFormat::REWARDED ? ads->rewarded().OnRewardEarnedEvent({}, reward)
+                                   : ads->rewardedInterstitial().OnRewardEarnedEvent({}, reward);
+    }
+    EXPECT_EQ(paid, c.paidTo) << c.what;
+    EXPECT_EQ(amounts, decltype(amounts)(c.rewardsFrom.size(), {"coins", 10})) << c.what;
+    ads->OnRewardAmountEarned.Remove(*this);
+  }
+}
+
+// A show that does not happen clears the ad and raises nothing: above all no close, which would ask for the next ad.
+TEST_F(AdsManagerTest, AFailedShowClearsTheAdAndRaisesNoEvent) {
+  const std::pair<AdFormat, std::function<void(AdsManager&)>> shows[] = {
+      {AdFormat::INTERSTITIAL, &AdsManager::ShowInterstitialAd},
+      {AdFormat::REWARDED, [](AdsManager& manager) { manager.ShowRewarded(); }},
+      {AdFormat::REWARDED_INTERSTITIAL, [](AdsManager& manager) { manager.ShowRewardedInterstitial(); }},
+      {AdFormat::APP_OPEN, &AdsManager::ShowAppOpenAd},
+  };
+  for (const auto& [format, show] : shows) {
+    for (const bool showBegins : {true, false}) {
+      Relaunch();
+      BuildManager();
+      ads->m_autoRequestAdFormats = {format};
+      StartAds({.TimeBetweenFullScreenAds = 0});
+      auto& ad = ads->GetAdFormatBase(format);
+      int raised = 0;
+      for (Event<>* event :
+           {&ad.OnLoaded, &ad.OnLoadFailed, &ad.OnShown, &ad.OnClosed, &ad.OnClicked, &ad.OnImpression}) {
+        event->Add(*this, [&raised] { ++raised; });
+      }
+      ReportLoaded(format);
+      raised = 0;
+      Calls();
+
+      // Either the network has lost the ad before the show, or it reports that the show failed.
+      if (!showBegins) network->held.erase(format);
+      show(*ads);
+      if (showBegins) {
+        network->held.erase(format);
+        ad.OnShowFailedEvent({.type = "NOTES", .error = "gone"});
+      }
+      RunSeconds(1);
+
+      const std::string context = fmt::format("{}, show began: {}", ToString(format), showBegins);
+      EXPECT_EQ(raised, 0) << context;
+      EXPECT_FALSE(ad.showing) << context;
+      EXPECT_THAT(Calls(), testing::Each(testing::Not(testing::StartsWith("Create")))) << context;
+      const char* line = showBegins ? ".OnShowFailedEvent]\t\nNOTES\t\nError: gone" : " not loaded. Show ad cancelled";
+      EXPECT_TRUE(Logged(ToString(format) + std::string(line))) << context;
+      EXPECT_EQ(ad.loaded, !showBegins) << context;  // a show that never began leaves the flag alone
+    }
   }
 }
 
@@ -173,4 +498,18 @@ TEST_F(AdsManagerTest, EverySecondGameGetsACollapsibleBannerForAWhile) {
   EXPECT_EQ(ads->currentBanner(), BannerType::COLLAPSIBLE);
   RunSeconds(1);
   EXPECT_EQ(ads->currentBanner(), BannerType::NORMAL);
+}
+
+// Until the first collapsible banner, the games are counted in memory only, so one game a launch never gets there.
+TEST_F(AdsManagerTest, OneGameALaunchNeverReachesACollapsibleBanner) {
+  for (int launches = 1; launches <= 3; ++launches) {
+    Relaunch();
+    BuildManager();
+    StartAds();
+    auto& manager = ads->Object().Add<CollapsibleBannerManager>();
+    RunFrames();
+    manager.StartInitialization();
+    manager.ShowBanner(true, true);
+    EXPECT_EQ(ads->currentBanner(), BannerType::NORMAL) << "launch " << launches;
+  }
 }

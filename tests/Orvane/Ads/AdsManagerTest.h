@@ -20,14 +20,21 @@ class NotingNetwork : public Orvane::AdsNetwork {
 
   bool IsBannerAdLoaded() const override { return held.contains(Orvane::AdFormat::BANNER); }
   bool IsInterstitialAdLoaded() const override { return held.contains(Orvane::AdFormat::INTERSTITIAL); }
+  bool IsRewardedAdLoaded() const override { return held.contains(Orvane::AdFormat::REWARDED); }
+  bool IsRewardedInterstitialAdLoaded() const override {
+    return held.contains(Orvane::AdFormat::REWARDED_INTERSTITIAL);
+  }
   bool IsAppOpenAdLoaded() const override { return held.contains(Orvane::AdFormat::APP_OPEN); }
 
   void SystemCreateBanner() override { calls.push_back("CreateBanner"); }
   void SystemCreateInterstitial() override { calls.push_back("CreateInterstitial"); }
   void SystemCreateRewarded() override { calls.push_back("CreateRewarded"); }
+  void SystemCreateRewardedInterstitial() override { calls.push_back("CreateRewardedInterstitial"); }
   void SystemCreateAppOpenAd() override { calls.push_back("CreateAppOpen"); }
   void SystemShowBanner() override { calls.push_back("ShowBanner"); }
   void SystemShowInterstitial() override { calls.push_back("ShowInterstitial"); }
+  void SystemShowRewarded() override { calls.push_back("ShowRewarded"); }
+  void SystemShowRewardedInterstitial() override { calls.push_back("ShowRewardedInterstitial"); }
   void SystemShowAppOpenAd() override { calls.push_back("ShowAppOpen"); }
   void SystemHideBanner() override { calls.push_back("HideBanner"); }
   void SystemDestroyBanner() override { held.erase(Orvane::AdFormat::BANNER); }
@@ -40,15 +47,16 @@ class AdsManagerTest : public EngineTest {
 
   AdsManagerTest() { BuildManager(); }
 
-  // Nothing loads by itself unless a test says so.
-  void BuildManager() {
-    Build([this](GameObject& object) {
+  // Nothing loads by itself unless a test says so. Russia has no network, so that a test can tell the tables apart.
+  void BuildManager(double firstFrame = kFrame, const std::function<void(Orvane::AdsManager&)>& configure = {}) {
+    Build([this, &configure](GameObject& object) {
       network = object.Add<NotingNetwork>();
       ads = object.Add<Orvane::AdsManager>();
       ads->m_worldWideAdsNetworks.fill(*network);
       ads->m_autoRequestAdFormats = {};
+      if (configure) configure(*ads);
     }).KeepAcrossScenes();
-    RunFrames();
+    runtime->RunFrame(firstFrame);
   }
 
   void StartAds(const Orvane::AdsConfiguration& config = {}) {
