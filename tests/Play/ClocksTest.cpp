@@ -227,7 +227,8 @@ const Case kCases[] = {
      [](Clocks& app) { return app.Logs("All systems failed to initialze at timeout!"); }, RemoteConfigHangs},
     {"the ads manager's readiness poll", InRealTime, 1, kBoth, ReadinessPoll},
     {"an ad's load retry", InRealTime, 2, kBoth, LoadRetry, AdsFailToLoad},
-    {"the played-time tick", InRealTime, 10, kBoth, PlayedTimeTick},
+    // It counts time in the app alone: a tick under way as the app leaves goes on from where it was on return.
+    {"the played-time tick", InRealTime, 10, kScaleZero, PlayedTimeTick},
     {"the app-open ad's expiry", InRealTime, 4 * 3600, kAway, AppOpenExpiry},
     // It counts whole seconds one wait at a time, so time away brings it one second on.
     {"the collapsible banner's time", InRealTime, 3, kScaleZero, CollapsibleTime},
@@ -262,7 +263,7 @@ TEST_F(Clocks, EachWaitRunsOnTheClockItNames) {
 }
 
 // Real time counts an hour away, but the counters of time in the app do not: the foreground seconds grow by the time
-// in front alone, and the played time by one tick of its own length at most.
+// in front alone, and the played time by one tick at most.
 TEST_F(Clocks, TheForegroundCountersLeaveOutTheTimeAway) {
   constexpr double kAway = 3600, kInFront = 2;
   constexpr int kTick = 10;
@@ -280,7 +281,7 @@ TEST_F(Clocks, TheForegroundCountersLeaveOutTheTimeAway) {
   Wait(kInFront / 2);
   EXPECT_NEAR(Time::RealNow() - realBefore, kAway + kInFront, 0.1) << "real time left out the time away";
   EXPECT_NEAR(foreground() - foregroundBefore, kInFront, 0.1) << "the foreground seconds counted the time away";
-  EXPECT_LE(played() - playedBefore, 2 * kTick) << "the played time counted the time away";
+  EXPECT_LE(played() - playedBefore, kTick) << "the played time counted the time away";
 }
 
 }  // namespace
