@@ -1,4 +1,5 @@
-// One clip sounding on the device: a short one from the cache, a long one streamed from its file.
+// One clip sounding on the device: a short one from the cache, a long one streamed from its file. Private to the
+// engine.
 #pragma once
 
 #include <deque>

@@ -1,4 +1,4 @@
-// Decoded sound held by the open device.
+// Decoded sound held by the open device. Private to the engine.
 #pragma once
 
 #include <cstddef>

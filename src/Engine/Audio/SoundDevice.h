@@ -1,4 +1,4 @@
-// The open output, a sound card or a loopback, with the effects that have been decoded for it.
+// The open output, a sound card or a loopback, with the effects that have been decoded for it. Private to the engine.
 #pragma once
 
 #include <memory>

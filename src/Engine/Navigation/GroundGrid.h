@@ -1,4 +1,5 @@
 // Recast's side of a NavMesh: a grid of cells from which obstacles are struck out, and the polygons of what is left.
+// Private to the engine.
 #pragma once
 
 #include <Recast.h>

@@ -1,4 +1,4 @@
-// Detour's side of a NavMesh: the search for a way across its polygons.
+// Detour's side of a NavMesh: the search for a way across its polygons. Private to the engine.
 #pragma once
 
 #include <DetourNavMesh.h>

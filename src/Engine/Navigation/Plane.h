@@ -1,4 +1,4 @@
-// Recast and Detour work in three dimensions with y up. Our plane is their floor.
+// Recast and Detour work in three dimensions with y up. Our plane is their floor. Private to the engine.
 #pragma once
 
 #include <array>

@@ -1,4 +1,5 @@
 // The physical world: the running bodies and colliders, and the step that moves them. Scripts use Physics instead.
+// Private to the engine.
 #pragma once
 
 #include "Engine/Physics/Contacts.h"

@@ -1,4 +1,5 @@
-// A running Body as Box2D knows it. Between steps the Body and its object hold the truth, and this is a copy.
+// A running Body as Box2D knows it. Between steps the Body and its object hold the truth, and this is a copy. Private
+// to the engine.
 #pragma once
 
 #include "Engine/Core/GameObject.h"

@@ -1,4 +1,5 @@
-// A running Collider as the simulation knows it: a shape in a rigid frame, kept in line with its object.
+// A running Collider as the simulation knows it: a shape in a rigid frame, kept in line with its object. Private to the
+// engine.
 //
 // Only solid colliders become Box2D fixtures. All of them stand in a tree of our own, where triggers are searched.
 #pragma once

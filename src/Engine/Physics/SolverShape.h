@@ -1,4 +1,5 @@
 // An outline cut into the convex pieces that Box2D works with. Whatever is too small for the solver is left out.
+// Private to the engine.
 #pragma once
 
 #include <box2d/box2d.h>
