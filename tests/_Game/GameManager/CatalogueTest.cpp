@@ -1,4 +1,5 @@
 // Every game of the enumeration can be chosen, shown, taught and played by a bot.
+#include "Orvane/Localization/Localization.h"
 #include "Support/AppTest.h"
 #include "drive/Bots/Bot.h"
 
@@ -15,6 +16,9 @@ TEST_F(CatalogueTest, EveryGameHasItsEntryCardSceneTutorialAndBot) {
     const GameInfo& info = Catalogue().gamesInfo[index];
     ASSERT_STREQ(NameOf(info.game), NameOf(game)) << "the catalogue is in the order of the enumeration";
     EXPECT_NE(info.gameSprite.Size(), Vec2()) << info.gameSprite.Name();
+    for (const std::string& code : {info.gameNameTextCode, info.gameTutorialTextCode}) {
+      EXPECT_THAT(Orvane::Localization::Instance()->GetText(code), testing::Not(testing::HasSubstr("NOT FOUND")));
+    }
 
     GameObject& picture = Scenes::Root().AddChild("Tutorial", {.size = kTutorialPictureSize});
     ASSERT_TRUE(info.buildTutorial);

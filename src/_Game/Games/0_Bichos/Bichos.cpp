@@ -40,15 +40,6 @@ void BuildTutorial(GameObject& picture) {
 
 }  // namespace
 
-GameInfo Info() {
-  return {.game = Juego::Bichos,
-          .gameNameTextCode = "game_bichos",
-          .gameTutorialTextCode = "tutorial_bichos",
-          .scene = {"Games/Bichos"},
-          .backgroundMusicCode = "music/bichos",
-          .gameSprite = "games/bichos/card",
-          .buildScene = BuildScene,
-          .buildTutorial = BuildTutorial};
-}
+GameInfo Info() { return GameInfoOf(Juego::Bichos, BuildScene, BuildTutorial); }
 
 }  // namespace Bichos

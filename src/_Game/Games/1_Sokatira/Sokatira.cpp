@@ -33,15 +33,6 @@ void BuildTutorial(GameObject& picture) {
 
 }  // namespace
 
-GameInfo Info() {
-  return {.game = Juego::Sokatira,
-          .gameNameTextCode = "game_sokatira",
-          .gameTutorialTextCode = "tutorial_sokatira",
-          .scene = {"Games/Sokatira"},
-          .backgroundMusicCode = "music/sokatira",
-          .gameSprite = "games/sokatira/card",
-          .buildScene = BuildScene,
-          .buildTutorial = BuildTutorial};
-}
+GameInfo Info() { return GameInfoOf(Juego::Sokatira, BuildScene, BuildTutorial); }
 
 }  // namespace Sokatira

@@ -63,15 +63,6 @@ void BuildTutorial(GameObject& picture) {
 
 }  // namespace
 
-GameInfo Info() {
-  return {.game = Juego::Globo,
-          .gameNameTextCode = "game_globo",
-          .gameTutorialTextCode = "tutorial_globo",
-          .scene = {"Games/Globo"},
-          .backgroundMusicCode = "music/globo",
-          .gameSprite = "games/globo/card",
-          .buildScene = BuildScene,
-          .buildTutorial = BuildTutorial};
-}
+GameInfo Info() { return GameInfoOf(Juego::Globo, BuildScene, BuildTutorial); }
 
 }  // namespace Globo

@@ -37,15 +37,6 @@ void BuildTutorial(GameObject& picture) {
 
 }  // namespace
 
-GameInfo Info() {
-  return {.game = Juego::Skate,
-          .gameNameTextCode = "game_skate",
-          .gameTutorialTextCode = "tutorial_skate",
-          .scene = {"Games/Skate"},
-          .backgroundMusicCode = "music/skate",
-          .gameSprite = "games/skate/card",
-          .buildScene = BuildScene,
-          .buildTutorial = BuildTutorial};
-}
+GameInfo Info() { return GameInfoOf(Juego::Skate, BuildScene, BuildTutorial); }
 
 }  // namespace Skate

@@ -54,15 +54,6 @@ void BuildTutorial(GameObject& picture) {
 
 }  // namespace
 
-GameInfo Info() {
-  return {.game = Juego::Submarino,
-          .gameNameTextCode = "game_submarino",
-          .gameTutorialTextCode = "tutorial_submarino",
-          .scene = {"Games/Submarino"},
-          .backgroundMusicCode = "music/submarino",
-          .gameSprite = "games/submarino/card",
-          .buildScene = BuildScene,
-          .buildTutorial = BuildTutorial};
-}
+GameInfo Info() { return GameInfoOf(Juego::Submarino, BuildScene, BuildTutorial); }
 
 }  // namespace Submarino

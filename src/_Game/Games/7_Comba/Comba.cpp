@@ -52,15 +52,6 @@ void BuildTutorial(GameObject& picture) {
 
 }  // namespace
 
-GameInfo Info() {
-  return {.game = Juego::Comba,
-          .gameNameTextCode = "game_comba",
-          .gameTutorialTextCode = "tutorial_comba",
-          .scene = {"Games/Comba"},
-          .backgroundMusicCode = "music/comba",
-          .gameSprite = "games/comba/card",
-          .buildScene = BuildScene,
-          .buildTutorial = BuildTutorial};
-}
+GameInfo Info() { return GameInfoOf(Juego::Comba, BuildScene, BuildTutorial); }
 
 }  // namespace Comba
