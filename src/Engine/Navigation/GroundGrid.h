@@ -6,6 +6,8 @@
 
 #include "Engine/Physics/Outline.h"
 
+namespace Engine {
+
 class GroundGrid {
  public:
   // Keeps the ground `agentRadius` away from the bounds and from every obstacle.
@@ -26,3 +28,5 @@ class GroundGrid {
   float clearance_;
   bool hasFloor_;
 };
+
+}  // namespace Engine

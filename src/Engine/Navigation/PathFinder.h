@@ -10,6 +10,8 @@
 
 #include "Engine/Navigation/Plane.h"
 
+namespace Engine {
+
 class PathFinder {
  public:
   bool Load(const rcPolyMesh& polygons);
@@ -33,3 +35,5 @@ class PathFinder {
   Rect bounds_;
   bool loaded_ = false;
 };
+
+}  // namespace Engine

@@ -7,6 +7,8 @@
 #include "Engine/Physics/Interpolation.h"
 #include "Engine/Physics/SolverShape.h"
 
+namespace Engine {
+
 class SolverBody {
  public:
   SolverBody(Body& source, b2World& world);
@@ -43,3 +45,5 @@ class SolverBody {
   Vec2 travel_{};
   bool weighed_ = false;
 };
+
+}  // namespace Engine

@@ -7,6 +7,8 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/SolverBody.h"
 
+namespace Engine {
+
 class SolverCollider : public Referable {
  public:
   SolverCollider(Collider& source, std::uint64_t serial, b2World& world, b2DynamicTree& tree);
@@ -79,3 +81,5 @@ class SolverCollider : public Referable {
   b2Body* wall_ = nullptr;  // holds the fixtures of a solid collider that stands alone
   std::vector<b2Fixture*> fixtures_;
 };
+
+}  // namespace Engine

@@ -10,6 +10,8 @@
 
 #include "Engine/Physics/Outline.h"
 
+namespace Engine {
+
 inline b2Vec2 ToSolver(Vec2 v) { return {v.x, v.y}; }
 inline Vec2 FromSolver(b2Vec2 v) { return {v.x, v.y}; }
 
@@ -38,3 +40,5 @@ class SolverShape {
 
   std::vector<std::unique_ptr<b2Shape>> pieces_;
 };
+
+}  // namespace Engine
