@@ -36,7 +36,7 @@ void AddExample(GameObject& stage, Animation& loop, Hero& hero, int lane, float 
 
 void BuildTutorial(GameObject& picture) {
   constexpr float kFirst = kRollSeconds, kSecond = 2 * kRollSeconds;
-  AddImage(picture, "games/comba/tutorial");
+  AddImage(picture, Art("tutorial"));
   auto& stage = picture.AddChild("Stage", {.scale = Vec2(kLessonScale)});
   auto& hero = AddSkipper(stage, Character::Rook, {.at = {205, -250}, .scale = Vec2(0.8f)});
   auto& loop = picture.Add<Animator>().Add("loop", kLessonSeconds).Loop();
