@@ -8,6 +8,8 @@
 
 #include "Engine/Audio/SoundDevice.h"
 
+namespace Engine {
+
 class Playback {
  public:
   // Silent until the first Update.
@@ -30,3 +32,5 @@ class Playback {
   std::optional<SoundFile> stream_;
   std::deque<SoundBuffer> queue_;
 };
+
+}  // namespace Engine

@@ -5,6 +5,8 @@
 
 #include "Engine/Audio/SoundFile.h"
 
+namespace Engine {
+
 class SoundBuffer {
  public:
   explicit SoundBuffer(const Samples& samples);
@@ -19,3 +21,5 @@ class SoundBuffer {
   unsigned id_ = 0;
   std::size_t bytes_;
 };
+
+}  // namespace Engine

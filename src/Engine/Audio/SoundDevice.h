@@ -8,6 +8,8 @@
 
 #include "Engine/Audio/SoundBuffer.h"
 
+namespace Engine {
+
 class SoundDevice {
  public:
   // Null if there is none. This can take long, so it may be called on any thread; the device comes suspended.
@@ -33,3 +35,5 @@ class SoundDevice {
   std::unique_ptr<Handles> handles_;  // first, so that it outlives the buffers
   std::unordered_map<std::string, std::shared_ptr<const SoundBuffer>> effects_;
 };
+
+}  // namespace Engine
