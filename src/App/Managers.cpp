@@ -21,8 +21,8 @@
 #include "Orvane/Utility/NetworkManager.h"
 #include "Orvane/Utility/NeverSleepPhone.h"
 #include "Orvane/Utility/PersistentObject.h"
-#include "_Game/Scripts/GameManager/GameManagerTemplate.h"
 #include "_Game/Scripts/GameManager/GamesInfo.h"
+#include "_Game/Scripts/Menus/GameManagerTemplate.h"
 #include "_Game/Scripts/Menus/Screens.h"
 #include "_Game/Scripts/Menus/Window.h"
 

@@ -12,6 +12,7 @@ using enum TestServer::Manner;
 
 const TestServer::Reply kGood{.body = R"({"AdSettings": {"TimeNoAds": 77}})"};
 constexpr double kMenuSeconds = 2, kLongestRetrySeconds = 65;
+constexpr float kFetchSeconds = 0.5f;
 
 struct Case {
   const char* name;
@@ -49,6 +50,7 @@ struct RemoteConfig : AppTest, testing::WithParamInterface<Case> {
 TEST_P(RemoteConfig, TheMenuIsOnTimeAndPlayableAndAFailedStartIsTriedAgain) {
   const Case& row = GetParam();
   options.run.remoteConfig = row.reply ? server.Serve("/config", *row.reply) : TestServer::RefusingUrl();
+  options.run.remoteConfigTimeoutSeconds = kFetchSeconds;  // one that never answers is given up sooner
   options.beforeLaunch = [this] {
     Log::OnLine().Add(*this, [this](Log::Level, const std::string& line) { log += line + '\n'; });
   };

@@ -13,10 +13,13 @@ namespace {
 
 class HandOverTest : public AdNetworksTest {
  protected:
-  // Stalls are forced, so that no test depends on its own speed.
+  // Stalls are forced, so that no test depends on its own speed; the watchdog looks often, so that one is soon seen.
+  static constexpr auto kNap = 5ms, kLimit = 4 * kNap;
+
   SystemControlORV& StartTracker() {
     plugin = &Sdk::Use<Sdk::AnrPlugin, Sdk::LocalAnrPlugin>();
     plugin->watches = true;
+    plugin->watchdogNap = kNap;
     auto& tracker = Scenes::Root().Add<SystemControlORV>();
     tracker.OnANRDetected.Add(*this, [this](int count) { counts.push_back(count); });
     RunFrames();
@@ -66,7 +69,7 @@ TEST_F(HandOverTest, TheAppMayQuitWithReportsOnTheirWay) {
 TEST_F(HandOverTest, StallsAreCountedOverAllRuns) {
   Preferences::SetInt(SystemControlORV::PP_ANR_AMOUNT, 3);
   auto& tracker = StartTracker();
-  plugin->watchdog->limit = 100ms;
+  plugin->watchdog->limit = kLimit;
   tracker.CreateANR();
   plugin->watchdog->limit = 1h;
   RunFrames(2);
@@ -79,8 +82,8 @@ TEST_F(HandOverTest, StallsAreCountedOverAllRuns) {
 TEST_F(HandOverTest, SleepingInTheBackgroundIsNoStall) {
   StartTracker();
   runtime->SetInBackground(true);
-  plugin->watchdog->limit = 100ms;
-  std::this_thread::sleep_for(400ms);
+  plugin->watchdog->limit = kLimit;
+  std::this_thread::sleep_for(4 * kLimit);
   plugin->watchdog->limit = 1h;
   runtime->SetInBackground(false);
   RunFrames();

@@ -7,6 +7,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/PerRun.h"
 
+using Engine::SoundDevice;
+
 namespace Audio {
 namespace {
 

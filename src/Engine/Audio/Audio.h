@@ -9,7 +9,9 @@
 #include "Engine/Core/Event.h"
 
 class AudioSource;
+namespace Engine {
 class SoundDevice;
+}
 
 struct PlayedSound {
   AudioClip clip;
@@ -33,7 +35,7 @@ void UseLoopback();
 std::vector<float> Render(double seconds);
 
 // For sources. Null while there is none.
-SoundDevice* Device();
+Engine::SoundDevice* Device();
 
 // For the Runtime. The sound card is opened on another thread, once in a run.
 void OpenDevice();

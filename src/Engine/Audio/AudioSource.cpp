@@ -7,6 +7,9 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 
+using Engine::Playback;
+using Engine::SoundDevice;
+
 namespace {
 
 constexpr std::size_t kMostVoices = 16;  // beyond this the oldest one-shot gives way

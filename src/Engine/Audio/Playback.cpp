@@ -2,6 +2,8 @@
 
 #include <AL/alext.h>
 
+namespace Engine {
+
 namespace {
 
 constexpr float kLongestEffect = 3;  // seconds
@@ -69,3 +71,5 @@ Samples Playback::NextPiece() {
   stream_->Rewind();
   return stream_->Read(kPieceSeconds);
 }
+
+}  // namespace Engine

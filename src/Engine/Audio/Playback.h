@@ -1,4 +1,5 @@
-// One clip sounding on the device: a short one from the cache, a long one streamed from its file.
+// One clip sounding on the device: a short one from the cache, a long one streamed from its file. Private to the
+// engine.
 #pragma once
 
 #include <deque>
@@ -6,6 +7,8 @@
 #include <optional>
 
 #include "Engine/Audio/SoundDevice.h"
+
+namespace Engine {
 
 class Playback {
  public:
@@ -29,3 +32,5 @@ class Playback {
   std::optional<SoundFile> stream_;
   std::deque<SoundBuffer> queue_;
 };
+
+}  // namespace Engine

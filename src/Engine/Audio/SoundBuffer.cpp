@@ -4,9 +4,13 @@
 
 #include <span>
 
+namespace Engine {
+
 SoundBuffer::SoundBuffer(const Samples& samples) : bytes_(std::span(samples.values).size_bytes()) {
   alGenBuffers(1, &id_);
   alBufferData(id_, AL_FORMAT_STEREO16, samples.values.data(), static_cast<ALsizei>(bytes_), samples.rate);
 }
 
 SoundBuffer::~SoundBuffer() { alDeleteBuffers(1, &id_); }
+
+}  // namespace Engine

@@ -1,9 +1,11 @@
-// Decoded sound held by the open device.
+// Decoded sound held by the open device. Private to the engine.
 #pragma once
 
 #include <cstddef>
 
 #include "Engine/Audio/SoundFile.h"
+
+namespace Engine {
 
 class SoundBuffer {
  public:
@@ -19,3 +21,5 @@ class SoundBuffer {
   unsigned id_ = 0;
   std::size_t bytes_;
 };
+
+}  // namespace Engine

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+namespace Engine {
+
 namespace {
 
 // Several games' worth. Beyond it the effects that are not sounding are dropped, to be decoded again when asked for.
@@ -85,3 +87,5 @@ std::vector<float> SoundDevice::Render(int frames) {
   alcRenderSamplesSOFT(handles_->device, samples.data(), frames);
   return samples;
 }
+
+}  // namespace Engine

@@ -1,4 +1,4 @@
-// The open output, a sound card or a loopback, with the effects that have been decoded for it.
+// The open output, a sound card or a loopback, with the effects that have been decoded for it. Private to the engine.
 #pragma once
 
 #include <memory>
@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Engine/Audio/SoundBuffer.h"
+
+namespace Engine {
 
 class SoundDevice {
  public:
@@ -33,3 +35,5 @@ class SoundDevice {
   std::unique_ptr<Handles> handles_;  // first, so that it outlives the buffers
   std::unordered_map<std::string, std::shared_ptr<const SoundBuffer>> effects_;
 };
+
+}  // namespace Engine

@@ -1,4 +1,5 @@
-// Keeps the started routines and resumes each when its wait is over. Scripts reach it through Component::Start.
+// Keeps the started routines and resumes each when its wait is over. Scripts reach it through Component::Start. Private
+// to the engine.
 #pragma once
 
 #include <cstdint>

@@ -28,8 +28,9 @@ void World::CallFirstFrames() {
 }
 
 void World::Call(Phase phase) {
-  static constexpr std::array kCalls{&Component::OnStep, &Component::OnFrame, &Component::OnAnimate,
-                                     &Component::OnLateFrame, &Component::OnLayout};
+  static constexpr auto kCalls = std::to_array(
+      {&Component::OnStep, &Component::OnFrame, &Component::OnAnimate, &Component::OnLateFrame, &Component::OnLayout});
+  static_assert(kCalls.size() == static_cast<std::size_t>(Phase::Count), "one call for each phase, in its order");
   CallFirstFrames();
 
   auto& list = phases_[static_cast<int>(phase)];

@@ -1,4 +1,5 @@
-// The tree of all objects, and the lists from which a frame calls their components. Scripts use Scenes instead.
+// The tree of all objects, and the lists from which a frame calls their components. Scripts use Scenes instead. Private
+// to the engine.
 #pragma once
 
 #include <array>

@@ -19,7 +19,6 @@ class Sheet {
   explicit Sheet(std::string svg);
 
   Vec2 Size() const { return size_; }
-  bool HasPart(std::string_view id) const { return FindPart(id); }
 
   // From the sheet's bottom left.
   std::optional<Vec2> Pivot(std::string_view id) const;

@@ -10,7 +10,8 @@
 struct RunSettings {
   std::filesystem::path dataDir;  // preferences, caches and event files
   std::string locale = "en_US";
-  std::string remoteConfig;  // a file or an address; empty for the bundled configuration
+  std::string remoteConfig;               // a file or an address; empty for the bundled configuration
+  float remoteConfigTimeoutSeconds = 10;  // for fetching it from an address
   std::uint64_t seed = 1;
   bool debug = false;
 

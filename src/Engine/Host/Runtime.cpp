@@ -33,6 +33,7 @@ void ReturnLargeBlocksWhenFreed() {
 Runtime::Runtime(RunSettings settings) {
   ReturnLargeBlocksWhenFreed();
   Random::Seed(settings.seed);
+  Preferences::UseFolder(settings.dataDir);
   Application::Configure(std::move(settings));
 }
 

@@ -4,6 +4,8 @@
 
 #include "Engine/Navigation/Plane.h"
 
+namespace Engine {
+
 namespace {
 
 // The floor is flat, so any height will do that leaves room above it.
@@ -69,3 +71,5 @@ bool GroundGrid::Trace(rcPolyMesh& polygons) {
          rcBuildContours(&context_, cells_, kOutlineError, kLongestEdge, contours) &&
          rcBuildPolyMesh(&context_, contours, DT_VERTS_PER_POLYGON, polygons) && polygons.npolys > 0;
 }
+
+}  // namespace Engine

@@ -1,9 +1,12 @@
 // Recast's side of a NavMesh: a grid of cells from which obstacles are struck out, and the polygons of what is left.
+// Private to the engine.
 #pragma once
 
 #include <Recast.h>
 
 #include "Engine/Physics/Outline.h"
+
+namespace Engine {
 
 class GroundGrid {
  public:
@@ -25,3 +28,5 @@ class GroundGrid {
   float clearance_;
   bool hasFloor_;
 };
+
+}  // namespace Engine

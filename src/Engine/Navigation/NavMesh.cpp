@@ -7,6 +7,9 @@
 #include "Engine/Physics/Body.h"
 #include "Engine/Physics/Collider.h"
 
+using Engine::GroundGrid;
+using Engine::PathFinder;
+
 namespace {
 
 bool IsObstacle(const Collider& collider, LayerMask layers) {

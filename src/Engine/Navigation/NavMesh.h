@@ -9,7 +9,9 @@
 
 #include "Engine/Core/GameObject.h"
 
+namespace Engine {
 class PathFinder;
+}
 
 struct NavMeshDef {
   Rect bounds;  // in the world
@@ -33,5 +35,5 @@ class NavMesh final : public Component {
   void BuildOnce();
 
   NavMeshDef def_;
-  std::unique_ptr<PathFinder> finder_;
+  std::unique_ptr<Engine::PathFinder> finder_;
 };

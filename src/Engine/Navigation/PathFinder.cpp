@@ -2,6 +2,8 @@
 
 #include <DetourNavMeshBuilder.h>
 
+namespace Engine {
+
 namespace {
 
 constexpr int kSearchNodes = 2048;
@@ -80,3 +82,5 @@ bool PathFinder::InSight(const Spot& from, Vec2 to) const {
   query_.raycast(from.polygon, from.point.data(), OnFloor(to).data(), &filter_, 0, &hit);
   return hit.t >= kWholeRay;
 }
+
+}  // namespace Engine

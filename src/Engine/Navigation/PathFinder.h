@@ -1,4 +1,4 @@
-// Detour's side of a NavMesh: the search for a way across its polygons.
+// Detour's side of a NavMesh: the search for a way across its polygons. Private to the engine.
 #pragma once
 
 #include <DetourNavMesh.h>
@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "Engine/Navigation/Plane.h"
+
+namespace Engine {
 
 class PathFinder {
  public:
@@ -33,3 +35,5 @@ class PathFinder {
   Rect bounds_;
   bool loaded_ = false;
 };
+
+}  // namespace Engine

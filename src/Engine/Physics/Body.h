@@ -8,6 +8,10 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
 
+namespace Engine {
+class SolverBody;
+}
+
 enum class BodyType {
   Dynamic,    // moved by forces and collisions
   Kinematic,  // moved by its velocities alone: it pushes dynamic bodies and passes through the rest
@@ -47,7 +51,7 @@ class Body final : public Component {
   void SetGravityScale(float scale) { def_.gravityScale = scale; }
 
  private:
-  friend class SolverBody;
+  friend class Engine::SolverBody;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -3,6 +3,8 @@
 #include "Engine/Core/PerRun.h"
 #include "Engine/Core/World.h"
 
+using Engine::SolverCollider;
+
 namespace {
 
 template <class Visit>

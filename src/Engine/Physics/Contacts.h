@@ -9,13 +9,13 @@
 class Contacts final : public b2ContactListener {
  public:
   // Notes the trigger contacts of one collider after a step.
-  void Search(SolverCollider& collider, const b2DynamicTree& tree);
+  void Search(Engine::SolverCollider& collider, const b2DynamicTree& tree);
 
   // Tells of the step's collisions, then of its exits, then of its entries and stays.
   void Report();
 
   // Destroys the collider, and tells of the end of its overlaps.
-  void Retire(std::unique_ptr<SolverCollider> collider);
+  void Retire(std::unique_ptr<Engine::SolverCollider> collider);
 
  private:
   // The serials of the two colliders, lower first. Contacts are reported in this order.
@@ -24,7 +24,7 @@ class Contacts final : public b2ContactListener {
 
   // A handler may disable a collider, but objects last until the end of the frame.
   struct Side {
-    Ref<SolverCollider> collider;
+    Ref<Engine::SolverCollider> collider;
     GameObject* object;
     Ref<GameObject> carrier;  // the body's object, if that is another
   };
@@ -36,8 +36,8 @@ class Contacts final : public b2ContactListener {
   };
   using Pairs = std::map<Key, Pair>;
 
-  static Key KeyOf(const SolverCollider& a, const SolverCollider& b);
-  static void Note(Pairs& pairs, SolverCollider& a, SolverCollider& b);
+  static Key KeyOf(const Engine::SolverCollider& a, const Engine::SolverCollider& b);
+  static void Note(Pairs& pairs, Engine::SolverCollider& a, Engine::SolverCollider& b);
   static void Tell(const Pair& pair, Call call);
 
   void PreSolve(b2Contact* contact, const b2Manifold*) override;

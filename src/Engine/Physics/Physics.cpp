@@ -6,6 +6,9 @@
 #include "Engine/Core/Scenes.h"
 #include "Engine/Physics/Simulation.h"
 
+using Engine::SolverShape;
+using Engine::ToSolver;
+
 namespace Physics {
 namespace {
 

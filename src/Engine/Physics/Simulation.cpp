@@ -3,6 +3,10 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/Physics.h"
 
+using Engine::SolverBody;
+using Engine::SolverCollider;
+using Engine::ToSolver;
+
 namespace {
 
 constexpr int kVelocityIterations = 8;

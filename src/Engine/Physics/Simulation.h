@@ -1,4 +1,5 @@
 // The physical world: the running bodies and colliders, and the step that moves them. Scripts use Physics instead.
+// Private to the engine.
 #pragma once
 
 #include "Engine/Physics/Contacts.h"
@@ -13,7 +14,7 @@ class Simulation {
   void Remove(Collider& collider);
 
   // In the order in which they were enabled.
-  const std::vector<std::unique_ptr<SolverCollider>>& Colliders() const { return colliders_; }
+  const std::vector<std::unique_ptr<Engine::SolverCollider>>& Colliders() const { return colliders_; }
 
   // Runs the solver and reports the contacts. The bodies must stand where the last step left them.
   void Step();
@@ -22,13 +23,13 @@ class Simulation {
   void ShowBodies(float stepFraction);
 
  private:
-  SolverBody* BodyAtOrAbove(const GameObject* object) const;
+  Engine::SolverBody* BodyAtOrAbove(const GameObject* object) const;
   void MoveBodies();
 
   Contacts contacts_;
   b2World world_{b2Vec2_zero};
   b2DynamicTree tree_;
-  std::vector<std::unique_ptr<SolverBody>> bodies_;
-  std::vector<std::unique_ptr<SolverCollider>> colliders_;
+  std::vector<std::unique_ptr<Engine::SolverBody>> bodies_;
+  std::vector<std::unique_ptr<Engine::SolverCollider>> colliders_;
   std::uint64_t lastSerial_ = 0;
 };

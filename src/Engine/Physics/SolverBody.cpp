@@ -1,5 +1,7 @@
 #include "Engine/Physics/SolverBody.h"
 
+namespace Engine {
+
 SolverBody::SolverBody(Body& source, b2World& world) : source_(source), interpolation_(source.Object()) {
   b2BodyDef def;
   def.type = b2_kinematicBody;
@@ -67,3 +69,5 @@ void SolverBody::MoveObject(Vec2 position, float turn) {
   object.MoveBy(parent.Inverse().Vector(offset));
   object.SetLocalRotation(object.LocalRotation() + (parent.Determinant() < 0 ? -turn : turn));
 }
+
+}  // namespace Engine

@@ -1,10 +1,13 @@
-// A running Body as Box2D knows it. Between steps the Body and its object hold the truth, and this is a copy.
+// A running Body as Box2D knows it. Between steps the Body and its object hold the truth, and this is a copy. Private
+// to the engine.
 #pragma once
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Physics/Body.h"
 #include "Engine/Physics/Interpolation.h"
 #include "Engine/Physics/SolverShape.h"
+
+namespace Engine {
 
 class SolverBody {
  public:
@@ -42,3 +45,5 @@ class SolverBody {
   Vec2 travel_{};
   bool weighed_ = false;
 };
+
+}  // namespace Engine

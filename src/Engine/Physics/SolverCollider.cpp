@@ -3,6 +3,8 @@
 #include "Engine/Physics/ContactListener.h"
 #include "Engine/Physics/Physics.h"
 
+namespace Engine {
+
 namespace {
 
 constexpr float kSlowestBounce = 0.05f;   // units a second; Box2D's own limit of 1 would deaden a slow ball
@@ -144,3 +146,5 @@ bool SolverCollider::Crossed(const SolverCollider& other) const {
   const Vec2 travel = travel_ - other.travel_;
   return glm::length(travel) > kShortestSweep && shape_.Crossed(frame_, travel, other.shape_, other.frame_);
 }
+
+}  // namespace Engine

@@ -1,10 +1,13 @@
-// A running Collider as the simulation knows it: a shape in a rigid frame, kept in line with its object.
+// A running Collider as the simulation knows it: a shape in a rigid frame, kept in line with its object. Private to the
+// engine.
 //
 // Only solid colliders become Box2D fixtures. All of them stand in a tree of our own, where triggers are searched.
 #pragma once
 
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/SolverBody.h"
+
+namespace Engine {
 
 class SolverCollider : public Referable {
  public:
@@ -78,3 +81,5 @@ class SolverCollider : public Referable {
   b2Body* wall_ = nullptr;  // holds the fixtures of a solid collider that stands alone
   std::vector<b2Fixture*> fixtures_;
 };
+
+}  // namespace Engine

@@ -3,6 +3,8 @@
 #include <box2d/b2_distance.h>
 #include <box2d/b2_time_of_impact.h>
 
+namespace Engine {
+
 namespace {
 
 constexpr float kSmallestArea = b2_linearSlop * b2_linearSlop;
@@ -132,3 +134,5 @@ std::optional<float> SolverShape::Raycast(Vec2 from, Vec2 to) const {
   }
   return nearest;
 }
+
+}  // namespace Engine

@@ -1,4 +1,5 @@
 // An outline cut into the convex pieces that Box2D works with. Whatever is too small for the solver is left out.
+// Private to the engine.
 #pragma once
 
 #include <box2d/box2d.h>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "Engine/Physics/Outline.h"
+
+namespace Engine {
 
 inline b2Vec2 ToSolver(Vec2 v) { return {v.x, v.y}; }
 inline Vec2 FromSolver(b2Vec2 v) { return {v.x, v.y}; }
@@ -37,3 +40,5 @@ class SolverShape {
 
   std::vector<std::unique_ptr<b2Shape>> pieces_;
 };
+
+}  // namespace Engine

@@ -5,7 +5,6 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/PerRun.h"
-#include "Engine/Host/Application.h"
 #include "Engine/Storage/FileWriter.h"
 #include "Engine/Storage/Files.h"
 
@@ -15,7 +14,11 @@ using nlohmann::json;
 namespace Preferences {
 namespace {
 
-fs::path FilePath() { return Application::Settings().dataDir / kFileName; }
+struct Place {
+  fs::path folder;
+};
+
+fs::path FilePath() { return PerRun<Place>().folder / kFileName; }
 
 bool Exists(const fs::path& path) {
   std::error_code ignored;
@@ -86,6 +89,8 @@ void Set(std::string_view key, json value) {
 }
 
 }  // namespace
+
+void UseFolder(fs::path folder) { PerRun<Place>().folder = std::move(folder); }
 
 int GetInt(std::string_view key, int fallback) {
   const json value = Get(key);

@@ -3,12 +3,16 @@
 // The file is read on first use. A damaged one is set aside under another name, never overwritten.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace Preferences {
 
 inline constexpr const char* kFileName = "preferences.json";
+
+// Where this run keeps the file. The Runtime hands over the data folder before anything is read or saved.
+void UseFolder(std::filesystem::path folder);
 
 // The fallback stands in for a key that is absent or holds another kind of value. An integer also reads as a float.
 int GetInt(std::string_view key, int fallback = 0);

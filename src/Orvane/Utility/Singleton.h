@@ -21,3 +21,15 @@ class Singleton : public Component {
     Ref<T> Instance_;
   };
 };
+
+// For a class that others reach by its class without its being a manager: it says itself when it becomes the one
+// (a game's controller on its first frame, a legacy manager when created if there is none yet). Null before that
+// and after it is destroyed.
+template <class T>
+class Instanced {
+ public:
+  static T* Instance() { return PerRun<Ref<T>>().Get(); }
+
+ protected:
+  void BecomeInstance() { PerRun<Ref<T>>() = static_cast<T*>(this); }
+};

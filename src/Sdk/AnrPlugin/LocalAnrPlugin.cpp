@@ -9,7 +9,7 @@ void LocalAnrPlugin::Start() {
   if (kStart.Get() == Outcome::Fail) onDebug.Raise("The watchdog could not be started");
   if (kStart.Get() != Outcome::Succeed) return;
 
-  watchdog = Scenes::Root().AddChild("AnrWatchdog").Add<Watchdog>();
+  watchdog = Scenes::Root().AddChild("AnrWatchdog").Add<Watchdog>(watchdogNap);
   watchdog->Object().KeepAcrossScenes();
   watchdog->onStall.Add(*watchdog, [this] {
     onAnrDetected.Raise(fmt::format("The main thread did not respond for {} ms", watchdog->limit.load().count()));

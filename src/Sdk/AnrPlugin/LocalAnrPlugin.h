@@ -14,6 +14,7 @@ class LocalAnrPlugin : public AnrPlugin {
 
   // On a virtual clock the frames wait for a script as long as it likes, and that is no stall.
   bool watches = !Application::Settings().virtualClock;
+  std::chrono::milliseconds watchdogNap = Watchdog::kNap;  // how often it looks for a frame
 
   void Start() override;
   void ForceAnr() override;

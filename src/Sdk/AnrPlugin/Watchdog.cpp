@@ -22,7 +22,6 @@ void Watchdog::StallUntilNoticed() {
 
 // It adds up its own naps rather than read a clock, so a process that was stopped as a whole has not stalled.
 void Watchdog::Watch(std::stop_token stop) {
-  constexpr std::chrono::milliseconds kNap{100};
   std::mutex mutex;
   std::unique_lock lock(mutex);
   std::condition_variable_any alarm;
@@ -34,12 +33,12 @@ void Watchdog::Watch(std::stop_token stop) {
     asleep_ = false;
     asleep_.notify_all();
   });
-  while (!alarm.wait_for(lock, stop, kNap, [&] { return stop.stop_requested(); })) {
+  while (!alarm.wait_for(lock, stop, nap_, [&] { return stop.stop_requested(); })) {
     asleep_.wait(true);
     if (asleep_ || alive_.exchange(false)) {
       silence = {};
       reported = false;
-    } else if ((silence += kNap) >= limit.load() && !std::exchange(reported, true)) {
+    } else if ((silence += nap_) >= limit.load() && !std::exchange(reported, true)) {
       stalled_ = true;
       stalled_.notify_one();
     }

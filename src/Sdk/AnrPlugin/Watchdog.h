@@ -12,6 +12,11 @@ namespace Sdk {
 
 class Watchdog : public Component {
  public:
+  static constexpr std::chrono::milliseconds kNap{100};
+
+  // It looks every `nap` whether a frame has come since its last look.
+  explicit Watchdog(std::chrono::milliseconds nap = kNap) : nap_(nap) {}
+
   std::atomic<std::chrono::milliseconds> limit{std::chrono::seconds(5)};
 
   // Once for each stall, however long, in the first frame after it.
@@ -26,6 +31,7 @@ class Watchdog : public Component {
   // On the thread, which shares only the atomics.
   void Watch(std::stop_token stop);
 
+  const std::chrono::milliseconds nap_;
   std::atomic<bool> alive_ = true;  // set by every frame and cleared by every look
   std::atomic<bool> asleep_ = false;
   std::atomic<bool> stalled_ = false;

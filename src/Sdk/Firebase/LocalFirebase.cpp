@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* kBundledValues = "config/remote.json";
 constexpr std::size_t kLargestConfiguration = 1 << 20;
-constexpr float kFetchTimeoutSeconds = 10;
 
 struct Fetched {
   JsonValue values;
@@ -40,15 +39,15 @@ Fetched ReadFile(const fs::path& path) {
   return text ? Parse(*text) : Fetched{.failure = path.string() + " cannot be read"};
 }
 
-Fetched Download(const std::string& url, std::stop_token stop) {
+Fetched Download(const std::string& url, float timeoutSeconds, std::stop_token stop) {
   const auto response =
-      Http::Perform({.url = url, .timeoutSeconds = kFetchTimeoutSeconds, .maxBytes = kLargestConfiguration}, stop);
+      Http::Perform({.url = url, .timeoutSeconds = timeoutSeconds, .maxBytes = kLargestConfiguration}, stop);
   return response.Ok() ? Parse(response.body) : Fetched{.failure = response.error};
 }
 
 // Off the main thread, and so is the writing of the copy that the next run starts with.
-Fetched FetchAndKeep(const std::string& source, const fs::path& copy, std::stop_token stop) {
-  Fetched fetched = Application::IsWebAddress(source) ? Download(source, stop) : ReadFile(source);
+Fetched FetchAndKeep(const std::string& source, float timeoutSeconds, const fs::path& copy, std::stop_token stop) {
+  Fetched fetched = Application::IsWebAddress(source) ? Download(source, timeoutSeconds, stop) : ReadFile(source);
   const std::string text = fetched.values.Dump();
   if (fetched.failure.empty() && Files::Read(copy) != text) fetched.notKept = Files::Replace(copy, text);
   return fetched;
@@ -80,7 +79,8 @@ void LocalFirebase::FetchAndActivate(const Referable& owner, std::function<void(
   if (source.empty()) source = Assets::Folder() / kBundledValues;
   Jobs::Start(
       owner, Application::IsWebAddress(source) ? Jobs::Pace::Slow : Jobs::Pace::Quick,
-      [source, copy = ActiveValuesPath()](std::stop_token stop) { return FetchAndKeep(source, copy, stop); },
+      [source, timeout = Application::Settings().remoteConfigTimeoutSeconds,
+       copy = ActiveValuesPath()](std::stop_token stop) { return FetchAndKeep(source, timeout, copy, stop); },
       [this, done](const Fetched& fetched) {
         if (!fetched.failure.empty()) return done({FetchStatus::Failure, fetched.failure});
         if (fetched.notKept) Log::Error("[LocalFirebase] Could not keep the values: {}", fetched.notKept.message());

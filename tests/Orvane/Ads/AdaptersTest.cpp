@@ -82,7 +82,7 @@ TEST_P(EitherNetwork, TimeAndSoundStopForTheWholeAdAndThenRunAgain) {
   Build([](GameObject& object) {
     auto& pauser = object.Add<PauseWhenFullscreenAdOpen>();
     pauser.platforms = {Device::Current().platform};
-    pauser.formats = {AdFormat::INTERSTITIAL};
+    pauser.formats = {AdFormat::NONE, AdFormat::INTERSTITIAL};  // a value that names no format is passed over
   });
   Time::SetScale(0.5f);
   Settle();

@@ -69,6 +69,16 @@ TEST_F(AdsManagerTest, WithoutTheQueueEveryLoadStartsAtOnce) {
   EXPECT_THAT(Calls(), ElementsAre("CreateInterstitial", "CreateRewarded"));
 }
 
+TEST_F(AdsManagerTest, AskingToLoadAValueThatNamesNoFormatLoadsNothingAndSaysSo) {
+  std::vector<std::string> lines;
+  ads->OnLogSent.Add(*ads, [&](const std::string& line, AdFormat) { lines.push_back(line); });
+  StartAds();
+  ads->Load(AdFormat::NONE);
+  ads->Load(AdFormat::Count);
+  EXPECT_THAT(Calls(), IsEmpty());
+  EXPECT_THAT(lines, testing::IsSupersetOf({"Not using NONE. Load cancelled", "Not using Count. Load cancelled"}));
+}
+
 TEST_F(AdsManagerTest, ABannerThatIsNoLongerWantedDoesNotStallTheQueue) {
   StartAds();
   ads->LoadInterstitial();

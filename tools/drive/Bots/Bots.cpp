@@ -1,5 +1,7 @@
 #include "drive/Bots/Bots.h"
 
+#include <utility>
+
 #include "_Game/Scripts/GameManager/GameManager.h"
 #include "drive/Harness.h"
 
@@ -7,26 +9,20 @@ namespace {
 
 using Attach = void (*)(GameObject& seat, int player);
 
-Attach BotFor(Juego game) {
-  if (game == Juego::Bichos) return AttachBot<Juego::Bichos>;
-  if (game == Juego::Sokatira) return AttachBot<Juego::Sokatira>;
-  if (game == Juego::Globo) return AttachBot<Juego::Globo>;
-  if (game == Juego::Pinball) return AttachBot<Juego::Pinball>;
-  if (game == Juego::Submarino) return AttachBot<Juego::Submarino>;
-  if (game == Juego::Skate) return AttachBot<Juego::Skate>;
-  if (game == Juego::Comba) return AttachBot<Juego::Comba>;
-  if (game == Juego::Chapas) return AttachBot<Juego::Chapas>;
-  if (game == Juego::Pillapilla) return AttachBot<Juego::Pillapilla>;
-  if (game == Juego::Asteroides) return AttachBot<Juego::Asteroides>;
-  throw DriveError(std::string("there is no bot for ") + NameOf(game));
+// Each game's entry is its own file's AttachBot, so a game without a bot does not link.
+constexpr auto kBots = []<std::size_t... game>(std::index_sequence<game...>) {
+  return std::array<Attach, kJuegoCount>{AttachBot<static_cast<Juego>(game)>...};
 }
+(std::make_index_sequence<kJuegoCount>());
 
 }  // namespace
 
 void AddBot(int player) {
   if (!Manager().InGameScene()) throw DriveError("no match is loaded");
   RemoveBot(player);
-  BotFor(Manager().currentGameType)(Scenes::Root().AddChild("Bot"), player);
+  const auto game = static_cast<std::size_t>(Manager().currentGameType);
+  if (game >= kBots.size()) throw DriveError(fmt::format("there is no game {}", game));
+  kBots[game](Scenes::Root().AddChild("Bot"), player);
 }
 
 void RemoveBot(int player) {

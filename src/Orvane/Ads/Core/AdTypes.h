@@ -17,6 +17,16 @@ enum class BannerType { NONE, NORMAL, COLLAPSIBLE };
 template <class T>
 using PerAdFormat = std::array<T, static_cast<std::size_t>(AdFormat::Count)>;
 
+// Takes exactly one item for each format, so that a table cannot fall short of the enumeration.
+template <class T, class... Items>
+requires(sizeof...(Items) ==
+         static_cast<std::size_t>(AdFormat::Count)) constexpr PerAdFormat<T> EachAdFormat(Items... items) {
+  return {items...};
+}
+
+// BANNER to APP_OPEN: neither NONE nor Count names a format.
+constexpr bool IsAdFormat(AdFormat format) { return format > AdFormat::NONE && format < AdFormat::Count; }
+
 const char* ToString(AdFormat format);
 const char* ToString(AdPhase phase);
 

@@ -10,6 +10,7 @@ namespace {
 // By format, from NONE to Count.
 constexpr std::array textColors{"<color=white>",   "<color=#00FFFF>", "<color=#00FF00>", "<color=yellow>",
                                 "<color=#FF7F00>", "<color=#FF80FF>", "<color=pink>"};
+static_assert(textColors.size() == static_cast<std::size_t>(AdFormat::Count) + 2);
 
 std::string TimeStamp() {
   const auto seconds = static_cast<std::int64_t>(Time::RealNow());

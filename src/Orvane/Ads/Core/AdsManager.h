@@ -121,7 +121,8 @@ class AdsManager : public SingletonInitializableSystem<AdsManager> {
   AdFormatRewarded rewarded_{*this};
   AdFormatRewardedInterstitial rewardedInterstitial_{*this};
   AdFormatAppOpen appOpen_{*this};
-  const PerAdFormat<AdFormatBase*> adFormats{&banner_, &interstitial_, &rewarded_, &rewardedInterstitial_, &appOpen_};
+  const PerAdFormat<AdFormatBase*> adFormats =
+      EachAdFormat<AdFormatBase*>(&banner_, &interstitial_, &rewarded_, &rewardedInterstitial_, &appOpen_);
 
   std::vector<Ref<AdsNetwork>> m_adsNetworks;
   PerAdFormat<Ref<AdsNetwork>> m_regionAdsNetworks;

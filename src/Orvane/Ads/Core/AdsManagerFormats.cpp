@@ -5,6 +5,7 @@
 namespace Orvane {
 
 void AdsManager::Load(AdFormat format) {
+  if (!IsAdFormat(format)) return Log(fmt::format("Not using {}. Load cancelled", ToString(format)), format);
   auto& ad = GetAdFormatBase(format);
   if (!ad.isUsingFormat()) return Log(fmt::format("Not using {}. Load cancelled", ToString(format)), format);
   if (ad.adsNetwork->IsSDKInitialized()) return ad.UpdateRequest();

@@ -10,7 +10,7 @@ void ButtonAdFormat::OnCreate() {
 }
 
 void ButtonAdFormat::OnFirstFrame() {
-  if (_adFormat < AdFormat::BANNER || _adFormat > AdFormat::APP_OPEN) return;
+  if (!IsAdFormat(_adFormat)) return;
 
   auto& ads = *AdsManager::Instance();
   auto& format = ads.GetAdFormatBase(_adFormat);

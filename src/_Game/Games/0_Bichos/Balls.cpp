@@ -31,8 +31,8 @@ constexpr float kChuteLength = 200;
 Template Ball(const std::string& look, int value, Character character = Character::None) {
   return {"Ball", [=](GameObject& object) {
             object.tag = Ctrl_PelotaHipo::kTag;
-            AddImage(object, "games/bichos/wake", {.at = {0, -12}});
-            AddImage(object, "games/bichos/ball-" + look);
+            AddImage(object, Art("wake"), {.at = {0, -12}});
+            AddImage(object, Art("ball-" + look));
             auto& ball = object.Add<Ctrl_PelotaHipo>();
             ball.iValor = value;
             ball.characterTarget = character;
@@ -59,7 +59,7 @@ void AddShore(GameObject& canvas) {
 // A ball comes down the log and through the shore, and is in play once it is clear of both.
 void AddLog(GameObject& canvas, Ctrl_GameHipos& game, GameObject& balls, int dirX) {
   auto& log = canvas.AddChild("Log", {.at = kLogMouth * float(dirX), .rotation = dirX > 0 ? 0.f : 180.f});
-  AddImage(log, "games/bichos/log", {.pivot = {0.94f, 0.5f}});
+  AddImage(log, Art("log"), {.pivot = {0.94f, 0.5f}});
 
   auto& chute = log.AddChild("Chute", {.size = {kChuteLength, kBallRadius}, .pivot = {1, 0.5f}});
   chute.tag = Ctrl_PelotaHipo::kChuteTag;

@@ -24,13 +24,13 @@ void ShowBall(GameObject& picture, Animation& loop, float start, float fromX, co
 }
 
 void BuildTutorial(GameObject& picture) {
-  AddImage(picture, "games/bichos/tutorial");
+  AddImage(picture, Art("tutorial"));
   const HippoFigure hippo = AddHippoFigure(picture, Character::Rook, {.at = {0, -325}, .scale = Vec2(0.64f)});
   auto& stars = AddEffect(picture, {Effects::Stars(6)}, {.at = kMouth, .scale = Vec2(0.6f)});
 
   auto& loop = picture.Add<Animator>().Add("loop", 2 * kTurn).Loop();
-  ShowBall(picture, loop, 0, -270, "games/bichos/ball-plain", "+1");
-  ShowBall(picture, loop, kTurn, 270, "games/bichos/ball-rook", "+2");
+  ShowBall(picture, loop, 0, -270, Art("ball-plain"), "+1");
+  ShowBall(picture, loop, kTurn, 270, Art("ball-rook"), "+2");
   for (const float tap : {kTap, kTurn + kTap}) {
     loop.At(tap, [hippo] { hippo.animator.SetTrigger("comer"); });
     loop.At(tap + HippoFigure::kSnapTime, [&stars] { stars.Restart(); });
@@ -40,15 +40,6 @@ void BuildTutorial(GameObject& picture) {
 
 }  // namespace
 
-GameInfo Info() {
-  return {.game = Juego::Bichos,
-          .gameNameTextCode = "game_bichos",
-          .gameTutorialTextCode = "tutorial_bichos",
-          .scene = {"Games/Bichos"},
-          .backgroundMusicCode = "music/bichos",
-          .gameSprite = "games/bichos/card",
-          .buildScene = BuildScene,
-          .buildTutorial = BuildTutorial};
-}
+GameInfo Info() { return GameInfoOf(Juego::Bichos, BuildScene, BuildTutorial); }
 
 }  // namespace Bichos

@@ -1,6 +1,7 @@
 #include "_Game/Games/0_Bichos/HippoFigure.h"
 
 #include "Engine/Animation/Motions.h"
+#include "_Game/Games/0_Bichos/Scene.h"
 
 namespace Bichos {
 namespace {
@@ -74,7 +75,7 @@ void AnimateResults(const HippoFigure& hippo, const Bones& bones) {
 HippoFigure AddHippoFigure(GameObject& parent, Character character, const Place& place) {
   auto& object = parent.AddChild("HippoFigure", place);
   auto& skeleton = object.Add<Skeleton>(
-      std::vector<Skeleton::Skin>{{"Rook", "games/bichos/hippo-rook"}, {"Fenn", "games/bichos/hippo-fenn"}});
+      std::vector<Skeleton::Skin>{{"Rook", Art("hippo-rook").Name()}, {"Fenn", Art("hippo-fenn").Name()}});
   skeleton.SetSkin(NameOf(character));
   auto& figure = object.AddChild("Figure");
   AddBody(skeleton, figure);

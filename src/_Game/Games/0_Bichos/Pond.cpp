@@ -6,7 +6,7 @@ namespace Bichos {
 namespace {
 
 GameObject& AddPicture(GameObject& parent, const std::string& name, const Place& place = {}) {
-  return AddImage(parent, "games/bichos/" + name, place).Object();
+  return AddImage(parent, Art(name), place).Object();
 }
 
 // All of it goes round the way that the current does.

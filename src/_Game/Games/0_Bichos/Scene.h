@@ -2,8 +2,11 @@
 #pragma once
 
 #include "Engine/Core/GameObject.h"
+#include "_Game/Scripts/GameManager/GamesInfo.h"
 
 namespace Bichos {
+
+inline constexpr GameArt Art{Juego::Bichos};
 
 class Ctrl_GameHipos;
 

@@ -21,13 +21,13 @@ using Meter = Ctrl_FuerzaTugWar;
 // The stretch of the meter in which a tap is better than that.
 Image& AddZone(GameObject& bar, float quality, Color color) {
   const Vec2 size{2 * (1 - quality) * kSweep * kPixelsPerMeterUnit, 52};
-  return AddSlicedImage(bar, "games/sokatira/zone", {14, 14}, {.size = size}, color);
+  return AddSlicedImage(bar, Art("zone"), {14, 14}, {.size = size}, color);
 }
 
 void AddArrow(GameObject& bar, Meter& meter, Ref<Image>& picture, Color color) {
   auto& rail = bar.AddChild("Rail", {.scale = Vec2(kPixelsPerMeterUnit)});
   auto& arrow = rail.AddChild("Arrow", {.at = {-kSweep, 0}, .scale = Vec2(1 / kPixelsPerMeterUnit)});
-  picture = AddImage(arrow, "games/sokatira/arrow", {.at = {0, 44}}, color);
+  picture = AddImage(arrow, Art("arrow"), {.at = {0, 44}}, color);
   meter.goFlecha = arrow;
   meter.lParticulas = {AddEffect(arrow, {Effects::Puffs(Color::Hex(0xB9B2C6), 5)}),
                        AddEffect(arrow, {Effects::Sparkles(Palette::kGold, 7)}),
@@ -35,7 +35,7 @@ void AddArrow(GameObject& bar, Meter& meter, Ref<Image>& picture, Color color) {
 }
 
 void AddMeter(GameObject& half, Ctrl_GameTugWar& game, int player) {
-  auto& bar = AddImage(half, "games/sokatira/meter", {.at = {0, kMeterY}, .anchor = Anchors::kBottom}).Object();
+  auto& bar = AddImage(half, Art("meter"), {.at = {0, kMeterY}, .anchor = Anchors::kBottom}).Object();
   auto& meter = bar.Add<Meter>();
   meter.movXMax = kSweep;
   meter.velMov = kFirstSpeed;
@@ -58,7 +58,7 @@ void AddMeter(GameObject& half, Ctrl_GameTugWar& game, int player) {
 
 // Portraits stand upright on the screen, whichever half they are in.
 void AddPortrait(GameObject& half, Ctrl_GameTugWar& game, int player) {
-  const Sprite sprite = player == 1 ? FaceOf(Character::Rook) : "games/sokatira/fenn-upside-down";
+  const Sprite sprite = player == 1 ? FaceOf(Character::Rook) : Art("fenn-upside-down");
   const bool noButton = player == 2 && Manager().IsSolo();
   const Place place{.at = {noButton ? 0 : -400, kButtonY - (noButton ? 50 : 0)},
                     .size = Vec2(noButton ? 240 : 160),

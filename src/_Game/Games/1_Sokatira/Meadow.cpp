@@ -7,7 +7,7 @@ namespace Sokatira {
 namespace {
 
 GameObject& AddProp(GameObject& parent, const std::string& name, Vec2 at, Vec2 pivot = {0.5f, 0.5f}) {
-  return AddImage(parent, "games/sokatira/" + name, {.at = at, .pivot = pivot}).Object();
+  return AddImage(parent, Art(name), {.at = at, .pivot = pivot}).Object();
 }
 
 void AddBrook(GameObject& canvas) {
@@ -37,7 +37,7 @@ void AddBank(GameObject& canvas, int player) {
 }  // namespace
 
 void AddMeadow(GameObject& canvas) {
-  AddImage(canvas, "games/sokatira/meadow");
+  AddImage(canvas, Art("meadow"));
   AddBrook(canvas);
   for (const int player : kPlayers) AddBank(canvas, player);
 }

@@ -31,7 +31,7 @@ GameObject& AddHeldEnd(Hero& hero, const Grip& grip) {
   auto& held = hero.bones.held->AddChild("End", {.at = grip.shoulder - origin, .rotation = AngleOf(run) - 90});
   const float length = glm::length(run) + kBeyondHands;
   AddCord(held, {.size = {kRopeWidth / kScale, length}, .pivot = {0.5f, 1}});
-  auto& tassel = AddImage(held, "games/sokatira/rope-end",
+  auto& tassel = AddImage(held, Art("rope-end"),
                           {.at = {0, 10 - length}, .size = {2 * kRopeWidth / kScale, 0}, .pivot = {0.5f, 1}});
   Sway(tassel.Object(), 8, 1.3f);
   return held;

@@ -17,7 +17,7 @@ constexpr BodyDef kRope{.mass = 18, .drag = 5, .fixedRotation = true, .lockX = t
 
 void AddGoal(GameObject& canvas, Ctrl_GameTugWar& game, int player) {
   auto& side = canvas.AddChild("Goal", {.rotation = SideRotation(player)});
-  AddImage(side, "games/sokatira/goal-line", {.at = {0, -kGoalLine}, .pivot = {0.5f, 0.22f}}, SideColors(player).main);
+  AddImage(side, Art("goal-line"), {.at = {0, -kGoalLine}, .pivot = {0.5f, 0.22f}}, SideColors(player).main);
 
   auto& area = side.AddChild("Area", {.at = {0, -kGoalLine - kKnotRadius}, .size = {400, 1000}, .pivot = {0.5f, 1}});
   area.Add<BoxCollider>(Vec2{}, ColliderDef{.trigger = true});
@@ -38,7 +38,7 @@ void AddRope(GameObject& canvas, Ctrl_GameTugWar& game) {
     AddPuller(end, game, player);
   }
 
-  auto& ribbon = Sway(AddImage(rope, "games/sokatira/ribbon", {.size = {130, 0}}).Object(), 8, 1.1f);
+  auto& ribbon = Sway(AddImage(rope, Art("ribbon"), {.size = {130, 0}}).Object(), 8, 1.1f);
   auto& cheer = AddEffect(ribbon, {Effects::Ring(kWhite), Effects::Stars(14)});
   game.onMatchEnded.Add(cheer, [&cheer](int) { cheer.Restart(); });
 }
@@ -46,7 +46,7 @@ void AddRope(GameObject& canvas, Ctrl_GameTugWar& game) {
 }  // namespace
 
 void AddCord(GameObject& parent, const Place& place) {
-  auto& cord = AddImage(parent, "games/sokatira/rope", place);
+  auto& cord = AddImage(parent, Art("rope"), place);
   const Vec2 repeats = place.size / cord.sprite.Size();
   cord.textureRect.max.y = repeats.y / repeats.x;
 }

@@ -2,8 +2,11 @@
 #pragma once
 
 #include "Engine/Core/GameObject.h"
+#include "_Game/Scripts/GameManager/GamesInfo.h"
 
 namespace Sokatira {
+
+inline constexpr GameArt Art{Juego::Sokatira};
 
 class Ctrl_GameTugWar;
 

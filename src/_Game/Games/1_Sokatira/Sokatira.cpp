@@ -14,10 +14,9 @@ namespace {
 void BuildTutorial(GameObject& picture) {
   constexpr float kPass = 1.4f, kSweep = 235;
   constexpr Vec2 kMeter{0, -110};
-  AddImage(picture, "games/sokatira/tutorial");
+  AddImage(picture, Art("tutorial"));
   AddImage(picture, "fx/star", {.at = kMeter, .size = {56, 0}});
-  auto& arrow =
-      AddImage(picture, "games/sokatira/arrow", {.at = kMeter + Vec2{0, 48}, .size = {60, 0}}, Palette::kRook.dark);
+  auto& arrow = AddImage(picture, Art("arrow"), {.at = kMeter + Vec2{0, 48}, .size = {60, 0}}, Palette::kRook.dark);
   auto& stars = AddEffect(picture, {Effects::Stars(6)}, {.at = kMeter, .scale = Vec2(0.6f)});
   auto& pull = AddButton(picture, "Example", {.at = {0, -230}, .size = {340, 120}},
                          {.color = Palette::kRook.main, .icon = "icons/arrow-down"});
@@ -33,15 +32,6 @@ void BuildTutorial(GameObject& picture) {
 
 }  // namespace
 
-GameInfo Info() {
-  return {.game = Juego::Sokatira,
-          .gameNameTextCode = "game_sokatira",
-          .gameTutorialTextCode = "tutorial_sokatira",
-          .scene = {"Games/Sokatira"},
-          .backgroundMusicCode = "music/sokatira",
-          .gameSprite = "games/sokatira/card",
-          .buildScene = BuildScene,
-          .buildTutorial = BuildTutorial};
-}
+GameInfo Info() { return GameInfoOf(Juego::Sokatira, BuildScene, BuildTutorial); }
 
 }  // namespace Sokatira

@@ -7,8 +7,6 @@
 
 namespace Globo {
 
-AT_GameManager* AT_GameManager::Instance() { return PerRun<Ref<AT_GameManager>>().Get(); }
-
 void AT_GameManager::OnCreate() {
   if (Manager().character != Character::Fenn) return;
   animatorP1->Object().SetActive(false);
@@ -19,7 +17,7 @@ void AT_GameManager::OnCreate() {
   animatorP2->Object().SetActive(true);
 }
 
-void AT_GameManager::OnFirstFrame() { PerRun<Ref<AT_GameManager>>() = this; }
+void AT_GameManager::OnFirstFrame() { BecomeInstance(); }
 
 void AT_GameManager::OnFrame() {
   PollMatchSteps();

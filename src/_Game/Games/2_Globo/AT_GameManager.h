@@ -3,6 +3,7 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Graphics/Image.h"
+#include "Orvane/Utility/Singleton.h"
 #include "_Game/Scripts/Games/MatchController.h"
 
 namespace Globo {
@@ -10,7 +11,8 @@ namespace Globo {
 // The game's own phase.
 enum class AT_STATE { INIT, COUNTDOWN, GAME, END };
 
-class AT_GameManager : public MatchController {
+// Its Instance() is set on its first frame.
+class AT_GameManager : public MatchController, public Instanced<AT_GameManager> {
  public:
   // The winner codes, which are not the players' numbers: 2 is player 1, anything else player 2.
   static constexpr int kBottomWins = 2, kTopWins = 1;
@@ -20,9 +22,6 @@ class AT_GameManager : public MatchController {
   static constexpr float kGrowth = 2;
   // The tap effect lasts this long.
   static constexpr float kParticlesSeconds = 0.5f;
-
-  // Set on its first frame.
-  static AT_GameManager* Instance();
 
   bool fireAudioLaunched = false;  // the celebration has been heard
   AT_STATE m_state = AT_STATE::INIT;

@@ -58,7 +58,7 @@ GameObject& AddCelebration(GameObject& booth, Vec2 at) {
 Pump AddPump(GameObject& parent, Vec2 foot, Character character, float scale) {
   auto& pump = parent.AddChild("FootPump", {.at = foot, .anchor = Anchors::kBottom, .scale = Vec2(scale)});
   AddImage(pump, "characters/shadow", {.at = {0, 8}, .size = {280, 44}});
-  auto& bellows = AddImage(pump, "games/globo/bellows", {.pivot = {0.5f, 0}}).Object();
+  auto& bellows = AddImage(pump, Art("bellows"), {.pivot = {0.5f, 0}}).Object();
   auto& rider = pump.AddChild("Rider", {.at = {0, kPedal}});
   auto& hero = AddHero(rider, character, {.scale = Vec2(kHeroScale)});
   AddStompGesture(hero);
@@ -81,7 +81,7 @@ Balloon AddBalloon(GameObject& parent, Vec2 knot, Color color) {
   puff.Add("puff", 0.28f)
       .Then("still")
       .Stretch(body, {{0, {1, 1}}, {0.06f, {1.12f, 0.9f}, Ease::Out}, {0.28f, {1, 1}, Ease::Back}});
-  AddImage(body, "games/globo/balloon", {.size = kBalloonSize, .pivot = {0.5f, 0.02f}}, color);
+  AddImage(body, Art("balloon"), {.size = kBalloonSize, .pivot = {0.5f, 0.02f}}, color);
   return {balloon, puff};
 }
 
@@ -89,8 +89,8 @@ void AddBooth(GameObject& half, AT_GameManager& game, int player) {
   const Character character = Manager().CharacterOf(player);
   const Color color = SideColors(player).main;
   auto& booth = half.AddChild("Booth", kFillParent);
-  AddImage(booth, "games/globo/hose", {.at = {-20, kBoothGround - 4}, .anchor = Anchors::kBottom, .pivot = {0.5f, 0}});
-  AddImage(booth, "games/globo/post", {.at = kPostFoot, .anchor = Anchors::kBottom, .pivot = {0.5f, 0}});
+  AddImage(booth, Art("hose"), {.at = {-20, kBoothGround - 4}, .anchor = Anchors::kBottom, .pivot = {0.5f, 0}});
+  AddImage(booth, Art("post"), {.at = kPostFoot, .anchor = Anchors::kBottom, .pivot = {0.5f, 0}});
   const Pump pump = AddPump(booth, kPumpFoot, character);
   Animator& pumping = pump.animator;
   Hero& hero = pump.hero;

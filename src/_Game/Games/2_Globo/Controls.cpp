@@ -24,7 +24,7 @@ void AddFace(GameObject& half, AT_GameManager& game, int player, bool alone) {
 }  // namespace
 
 Button& AddPumpButton(GameObject& parent, const Place& place, Color color) {
-  return AddButton(parent, "Pump", place, {.color = color, .icon = "games/globo/icon-pump", .radius = 80});
+  return AddButton(parent, "Pump", place, {.color = color, .icon = Art("icon-pump"), .radius = 80});
 }
 
 void AddControls(GameObject& half, AT_GameManager& game, int player) {

@@ -30,15 +30,14 @@ void AddSky(GameObject& half) {
 }
 
 void AddWheel(GameObject& half) {
-  AddImage(half, "games/globo/wheel-stand",
+  AddImage(half, Art("wheel-stand"),
            {.at = {kWheelHub.x, kHorizon - 10}, .anchor = Anchors::kBottom, .pivot = {0.5f, 0}});
-  auto& wheel =
-      Spin(AddImage(half, "games/globo/wheel", {.at = kWheelHub, .anchor = Anchors::kBottom}).Object(), kWheelSpeed);
+  auto& wheel = Spin(AddImage(half, Art("wheel"), {.at = kWheelHub, .anchor = Anchors::kBottom}).Object(), kWheelSpeed);
   for (int i = 0; i < kCabins; ++i) {
     const float angle = glm::radians(360.f * static_cast<float>(i) / kCabins);
     const Vec2 hook = kWheelRadius * Vec2{std::cos(angle), std::sin(angle)};
     // Turning back as fast as the wheel turns on, each cabin hangs upright.
-    Spin(AddImage(wheel, "games/globo/cabin", {.at = hook, .pivot = {0.5f, 0.95f}}).Object(), -kWheelSpeed);
+    Spin(AddImage(wheel, Art("cabin"), {.at = hook, .pivot = {0.5f, 0.95f}}).Object(), -kWheelSpeed);
   }
 }
 
@@ -56,13 +55,13 @@ void AddFair(GameObject& half) {
   AddSky(half);
   AddWheel(half);
   AddStallBalloons(half);
-  AddImage(half, "games/globo/fair", {.size = kFairSize, .anchor = Anchors::kBottom, .pivot = {0.5f, 0}});
+  AddImage(half, Art("fair"), {.size = kFairSize, .anchor = Anchors::kBottom, .pivot = {0.5f, 0}});
 }
 
 void AddGarland(GameObject& canvas) {
   for (const int player : kPlayers) {
     const Place place{.size = {Screen::kLargestSize.x, 64}, .pivot = {0.5f, 1.02f}, .rotation = SideRotation(player)};
-    auto& garland = AddImage(canvas, "games/globo/bunting", place);
+    auto& garland = AddImage(canvas, Art("bunting"), place);
     garland.textureRect.max.x = place.size.x / garland.sprite.Size().x;
     Bob(garland.Object(), {8, 0}, 1.9f);
   }

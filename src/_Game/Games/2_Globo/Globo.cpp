@@ -14,12 +14,12 @@ constexpr float kFirstTap = 0.3f, kBetweenTaps = 0.3f, kTutorialGrowth = 1.4f, k
 
 // The hand drums on the button; each tap stamps on the pump and blows the balloon up, until it bursts.
 void BuildTutorial(GameObject& picture) {
-  AddImage(picture, "games/globo/tutorial");
-  AddImage(picture, "games/globo/wheel-stand", {.at = {-250, -66}, .pivot = {0.5f, 0}, .scale = Vec2(0.5f)});
-  Spin(AddImage(picture, "games/globo/wheel", {.at = {-250, 56}, .size = Vec2(170)}).Object(), -14);
-  AddImage(picture, "games/globo/hose",
+  AddImage(picture, Art("tutorial"));
+  AddImage(picture, Art("wheel-stand"), {.at = {-250, -66}, .pivot = {0.5f, 0}, .scale = Vec2(0.5f)});
+  Spin(AddImage(picture, Art("wheel"), {.at = {-250, 56}, .size = Vec2(170)}).Object(), -14);
+  AddImage(picture, Art("hose"),
            {.at = {-30, 212}, .anchor = Anchors::kBottom, .pivot = {0.5f, 0}, .scale = Vec2(0.8f)});
-  AddImage(picture, "games/globo/post",
+  AddImage(picture, Art("post"),
            {.at = {140, 206}, .anchor = Anchors::kBottom, .pivot = {0.5f, 0}, .scale = Vec2(0.8f)});
   const Pump stamper = AddPump(picture, {-190, 215}, Character::Rook, 0.8f);
   Animator& pump = stamper.animator;
@@ -63,15 +63,6 @@ void BuildTutorial(GameObject& picture) {
 
 }  // namespace
 
-GameInfo Info() {
-  return {.game = Juego::Globo,
-          .gameNameTextCode = "game_globo",
-          .gameTutorialTextCode = "tutorial_globo",
-          .scene = {"Games/Globo"},
-          .backgroundMusicCode = "music/globo",
-          .gameSprite = "games/globo/card",
-          .buildScene = BuildScene,
-          .buildTutorial = BuildTutorial};
-}
+GameInfo Info() { return GameInfoOf(Juego::Globo, BuildScene, BuildTutorial); }
 
 }  // namespace Globo

@@ -1,12 +1,15 @@
 // The balloon race's scene, and the pieces that it is built from.
 #pragma once
 
+#include "_Game/Scripts/GameManager/GamesInfo.h"
 #include "_Game/Scripts/Tools/Widgets.h"
 
 class Animator;
 class Hero;
 
 namespace Globo {
+
+inline constexpr GameArt Art{Juego::Globo};
 
 class AT_GameManager;
 

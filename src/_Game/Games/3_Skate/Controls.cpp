@@ -24,11 +24,11 @@ Script& Wire(Button& button, int player) {
 }  // namespace
 
 Button& AddRunButton(GameObject& parent, const Place& place, Color color) {
-  return AddButton(parent, "Run", place, {.color = color, .icon = "games/skate/icon-run"});
+  return AddButton(parent, "Run", place, {.color = color, .icon = Art("icon-run")});
 }
 
 Button& AddJumpButton(GameObject& parent, const Place& place) {
-  return AddButton(parent, "Jump", place, {.icon = "games/skate/icon-jump"});
+  return AddButton(parent, "Jump", place, {.icon = Art("icon-jump")});
 }
 
 void AddControls(GameObject& half, HR_GameManager& game, int player) {

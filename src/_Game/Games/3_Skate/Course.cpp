@@ -65,7 +65,7 @@ HR_Obstacle& AddObstacle(GameObject& part, HR_TrackManager& track, Event<>& onSt
   object.SetActive(false);
   auto& obstacle = object.Add<HR_Obstacle>();
   obstacle.m_trackManager = track;
-  AddImage(object, "games/skate/take-off", {.at = {kTakeOffX, 16}});
+  AddImage(object, Art("take-off"), {.at = {kTakeOffX, 16}});
   AnimateFall(obstacle, object.AddChild("Hurdle", {.at = {0, -10}, .scale = Vec2(0.9f)}), onStumble);
 
   auto& trigger = object.AddChild("Trigger", {.at = {0, 70}});
@@ -81,7 +81,7 @@ HR_Obstacle& AddObstacle(GameObject& part, HR_TrackManager& track, Event<>& onSt
 GameObject& AddFinishLine(GameObject& part) {
   auto& finish = part.AddChild("Finish", kFillParent);
   finish.SetActive(false);
-  auto& gate = AddImage(finish, "games/skate/finish", {.at = {0, kTrackGround - 62}, .pivot = {0.5f, 0}}).Object();
+  auto& gate = AddImage(finish, Art("finish"), {.at = {0, kTrackGround - 62}, .pivot = {0.5f, 0}}).Object();
   gate.Add<HR_FinishLineSizer>().m_xPos = kFinishPlace;
   AddImage(finish, "fx/star", {.at = kSign + kSignText, .size = {64, 0}});  // on the sign, which has no number
   return finish;
@@ -90,22 +90,20 @@ GameObject& AddFinishLine(GameObject& part) {
 }  // namespace
 
 std::array<GameObject*, 2> AddHurdle(GameObject& parent) {
-  AddImage(parent, "games/skate/hurdle-posts", {.pivot = {0.5f, 0}});
-  const auto pole = [&parent](float y) {
-    return &AddImage(parent, "games/skate/hurdle-pole", {.at = {0, y}}).Object();
-  };
+  AddImage(parent, Art("hurdle-posts"), {.pivot = {0.5f, 0}});
+  const auto pole = [&parent](float y) { return &AddImage(parent, Art("hurdle-pole"), {.at = {0, y}}).Object(); };
   return {pole(114), pole(64)};
 }
 
 GameObject& AddTrackPart(GameObject& ring, HR_TrackManager& track, Event<>& onStumble) {
-  auto& object = AddImage(ring, "games/skate/track").Object();
+  auto& object = AddImage(ring, Art("track")).Object();
   object.sortingOrder = Depth::kGround;
   // Fallen poles and the finish gate reach over the next part.
   auto& props = object.AddChild("Props", kFillParent);
   props.sortingOrder = Depth::kProps;
 
   auto& part = object.Add<HR_TrackPart>();
-  auto& sign = AddImage(props, "games/skate/sign", {.at = kSign, .size = {160, 0}, .pivot = {0.5f, 0}}).Object();
+  auto& sign = AddImage(props, Art("sign"), {.at = kSign, .size = {160, 0}, .pivot = {0.5f, 0}}).Object();
   part.m_distanceLabelTxt =
       AddLabel(sign, "", {.at = kSignText, .size = {116, 64}, .anchor = Anchors::kBottom}, Plain(50));
   part.m_obstacle = AddObstacle(props, track, onStumble);

@@ -20,8 +20,6 @@ constexpr float kTestKeySpeedMult = 200;
 
 int RidingDifficulty() { return static_cast<int>(GameManager_Sports::GetDifficulty(OlympicGames::HORSE_RIDING)); }
 
-HR_GameManager* HR_GameManager::Instance() { return PerRun<Ref<HR_GameManager>>().Get(); }
-
 void HR_GameManager::OnCreate() {
   onMatchEnded.Add(*this, &HR_GameManager::Celebrate);
   if (Manager().IsSolo()) {
@@ -37,7 +35,7 @@ void HR_GameManager::OnCreate() {
 }
 
 void HR_GameManager::OnFirstFrame() {
-  PerRun<Ref<HR_GameManager>>() = this;
+  BecomeInstance();
   DisableButtons();
   p1Animator->SetTrigger("stop");
   p2Animator->SetTrigger("stop");

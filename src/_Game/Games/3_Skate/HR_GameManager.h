@@ -4,6 +4,7 @@
 #include <array>
 
 #include "Engine/Animation/Animator.h"
+#include "Orvane/Utility/Singleton.h"
 #include "_Game/Scripts/Games/MatchController.h"
 
 namespace Skate {
@@ -14,13 +15,11 @@ class HR_TrackManager;
 
 enum class HR_STATE { INIT, COUNTDOWN, GAME, END };
 
-class HR_GameManager : public MatchController {
+// Its Instance() is set on its first frame, which comes before the tracks'.
+class HR_GameManager : public MatchController, public Instanced<HR_GameManager> {
  public:
   // The winner codes, which are not the players' numbers.
   static constexpr int kTopWins = 1, kBottomWins = 2;
-
-  // Set on its first frame, which comes before the tracks'.
-  static HR_GameManager* Instance();
 
   int m_trackPartsToFinish = 25;
   int m_obstacleInterval = 3;

@@ -1,5 +1,6 @@
 #include "_Game/Games/3_Skate/Pony.h"
 
+#include "_Game/Games/3_Skate/Scene.h"
 #include "_Game/Scripts/Tools/Effects.h"
 #include "_Game/Scripts/Tools/Palette.h"
 
@@ -136,7 +137,7 @@ Routine Pony::RestFace(float seconds) {
 Pony& AddPony(GameObject& parent, Character owner, const Place& place) {
   auto& object = parent.AddChild("Pony", place);
   auto& pony = object.Add<Pony>();
-  const char* sheet = owner == Character::Rook ? "games/skate/pony-rook" : "games/skate/pony-fenn";
+  const std::string sheet = Art(owner == Character::Rook ? "pony-rook" : "pony-fenn").Name();
   pony.skeleton = object.Add<Skeleton>(std::vector<Skeleton::Skin>{{NameOf(owner), sheet}});
   AddImage(object, "characters/shadow", {.at = {-20, 8}, .size = {400, 60}});
 

@@ -15,8 +15,7 @@ void AddSky(GameObject& half) {
   sky.sortingOrder = Depth::kSky;
   AddFill(sky, kPasture, {.anchor = {{0, -1}, {1, 0}}});
   AddFill(sky, Color::Hex(0xDBF6FF), kFillParent).top = Color::Hex(0x57C7F2);
-  Sway(AddImage(sky, "games/skate/sun", {.at = {250, -170}, .size = Vec2(150), .anchor = Anchors::kTop}).Object(), 10,
-       5);
+  Sway(AddImage(sky, Art("sun"), {.at = {250, -170}, .size = Vec2(150), .anchor = Anchors::kTop}).Object(), 10, 5);
   struct Cloud {
     float height, width, seconds;
   };
@@ -43,8 +42,8 @@ void AddLayer(GameObject& scenery, HR_GameManager& game, int player, const Sprit
 void AddRanch(GameObject& half, HR_GameManager& game, int player) {
   AddSky(half);
   auto& scenery = half.AddChild("Scenery", {.at = {0, kHalfGround}});
-  AddLayer(scenery, game, player, "games/skate/farm", 95);
-  AddLayer(scenery, game, player, "games/skate/hills", 88);
+  AddLayer(scenery, game, player, Art("farm"), 95);
+  AddLayer(scenery, game, player, Art("hills"), 88);
   (player == 1 ? game.parallaxBot : game.parallaxTop) = scenery;
 }
 

@@ -1,9 +1,12 @@
 // The horse race's scene, and the pieces that it is built from.
 #pragma once
 
+#include "_Game/Scripts/GameManager/GamesInfo.h"
 #include "_Game/Scripts/Tools/Widgets.h"
 
 namespace Skate {
+
+inline constexpr GameArt Art{Juego::Skate};
 
 class HR_GameManager;
 class HR_TrackManager;

@@ -10,7 +10,7 @@ namespace {
 // One hand drums on the run button, and the other presses jump as the hurdle comes near.
 void BuildTutorial(GameObject& picture) {
   constexpr float kLength = 3.6f, kJump = 2.15f, kHurdleComes = 1.5f, kHurdleGone = 2.9f, kGround = -88;
-  AddImage(picture, "games/skate/tutorial");
+  AddImage(picture, Art("tutorial"));
   auto& hurdle = picture.AddChild("Hurdle", {.at = {0, kGround}, .scale = Vec2(0.55f)});
   AddHurdle(hurdle);
   auto& pony = AddPony(picture, Character::Rook, {.at = {-150, kGround}, .scale = Vec2(0.48f)});
@@ -37,15 +37,6 @@ void BuildTutorial(GameObject& picture) {
 
 }  // namespace
 
-GameInfo Info() {
-  return {.game = Juego::Skate,
-          .gameNameTextCode = "game_skate",
-          .gameTutorialTextCode = "tutorial_skate",
-          .scene = {"Games/Skate"},
-          .backgroundMusicCode = "music/skate",
-          .gameSprite = "games/skate/card",
-          .buildScene = BuildScene,
-          .buildTutorial = BuildTutorial};
-}
+GameInfo Info() { return GameInfoOf(Juego::Skate, BuildScene, BuildTutorial); }
 
 }  // namespace Skate

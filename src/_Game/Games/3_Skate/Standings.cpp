@@ -41,15 +41,14 @@ void AddLane(GameObject& rail, HR_GameManager& game, int player) {
 void AddStandings(GameObject& canvas, HR_GameManager& game) {
   for (const int player : kPlayers) {
     const Place place{.size = {Screen::kLargestSize.x, 56}, .pivot = {0.5f, 1.6f}, .rotation = SideRotation(player)};
-    auto& bunting = AddImage(canvas, "games/skate/bunting", place);
+    auto& bunting = AddImage(canvas, Art("bunting"), place);
     bunting.textureRect.max.x = place.size.x / bunting.sprite.Size().x;
     Bob(bunting.Object(), {6, 0}, 1.7f).sortingOrder = Depth::kProps;
   }
   AddPlate(canvas, {.size = {80, 84}, .anchor = kRail.anchor}, Palette::kCream, 20);
   auto& rail = canvas.AddChild("Standings", kRail);
   for (const int player : kPlayers) AddLane(rail, game, player);
-  Sway(AddImage(rail, "games/skate/flag", {.at = {54, 6}, .size = {80, 0}, .anchor = Anchors::kRight}).Object(), 6,
-       1.4f);
+  Sway(AddImage(rail, Art("flag"), {.at = {54, 6}, .size = {80, 0}, .anchor = Anchors::kRight}).Object(), 6, 1.4f);
 }
 
 }  // namespace Skate

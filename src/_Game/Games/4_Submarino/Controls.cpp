@@ -47,18 +47,18 @@ void AddConsole(GameObject& lane, Ctrl_GameJetpack& game, int player) {
   }
   AddScore(lane, game, player, {.at = {-325, kConsoleY}, .size = kScoreSize});
   auto& thrust = AddButton(lane, "Thrust", {.at = {190, kConsoleY}, .size = {620, 164}},
-                           {.color = SideColors(player).main, .icon = "games/submarino/rise", .radius = 72});
+                           {.color = SideColors(player).main, .icon = Art("rise"), .radius = 72});
   thrust.onPress.Add(game, [&game, player] { game.ClickImpulsoBot(player); });
   thrust.onRelease.Add(game, [&game, player] { game.SoltarImpulsoBot(player); });
 }
 
 void AddPier(GameObject& canvas, Ctrl_GameJetpack& game) {
-  auto& pier = AddImage(canvas, "games/submarino/pier").Object();
+  auto& pier = AddImage(canvas, Art("pier")).Object();
   const Place frame{.at = {-70, 0}, .size = kTimeBarSize + 28.f};
   auto& track = AddPlate(pier, frame, Palette::kCream, frame.size.y / 2).Object();
   game.imgTiempo = AddRounded(track, {.size = kTimeBarSize}, Palette::kGrass, kTimeBarSize.y / 2);
 
-  auto& clock = AddImage(track, "games/submarino/clock").Object();
+  auto& clock = AddImage(track, Art("clock")).Object();
   clock.Add<FollowBar>().barImage = game.imgTiempo;
   AnimateHurry(clock, game);
 }

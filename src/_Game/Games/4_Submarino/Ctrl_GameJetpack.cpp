@@ -30,7 +30,7 @@ void Ctrl_GameJetpack::OnCreate() {
 }
 
 void Ctrl_GameJetpack::OnFirstFrame() {
-  Instance() = this;
+  BecomeInstance();
   tRestante = tMax;
 }
 

@@ -5,6 +5,7 @@
 #include "Engine/Graphics/Image.h"
 #include "Engine/Graphics/Label.h"
 #include "Engine/Physics/Body.h"
+#include "Orvane/Utility/Singleton.h"
 #include "_Game/Scripts/Games/MatchController.h"
 
 namespace Submarino {
@@ -22,11 +23,9 @@ struct LaneTemplate {
   GameObject& Copy() const { return parent->Instantiate(recipe); }
 };
 
-class Ctrl_GameJetpack : public MatchController {
+// Its Instance() is the running controller, from its first frame on.
+class Ctrl_GameJetpack : public MatchController, public Instanced<Ctrl_GameJetpack> {
  public:
-  // The running controller, from its first frame on.
-  static Ref<Ctrl_GameJetpack>& Instance() { return PerRun<Ref<Ctrl_GameJetpack>>(); }
-
   Ref<Body> bodyP1, bodyP2;                   // the pilots
   float fuerzaEmpuje = 300;                   // "thrust": force per second of play
   LaneTemplate pfMinaP1, pfMinaP2;            // their parents hold all the pieces of a lane

@@ -37,7 +37,7 @@ void Announce(Animation& animation, GameObject& parent, std::string text, const 
 
 GameObject& AddExplosion(GameObject& piece) {
   auto& explosion = AddEffect(piece, {Effects::Ring(kWhite, 460), Effects::Puffs(kWhite, 9), Effects::Stars(6)});
-  auto& flash = AddImage(explosion, "games/submarino/bang").Object();
+  auto& flash = AddImage(explosion, Art("bang")).Object();
   auto& bang = explosion.Add<Animator>().Add("bang", 1.1f);
   bang.Scale(flash, {{0, 0.3f}, {0.15f, 1, Ease::Back}, {0.45f, 1.15f}}).Fade(flash, {{0.25f, 1}, {0.45f, 0}});
   Announce(bang, explosion, fmt::format("-{}", kHitPenalty), Outlined(96));
@@ -76,7 +76,7 @@ Template CoinPack(std::vector<Vec2> places) {
 }  // namespace
 
 ParticlesDef Bubbles(float rate) {
-  return {.sprites = {"games/submarino/bubble"},
+  return {.sprites = {Art("bubble")},
           .rate = rate,
           .lifetime = {0.6f, 1},
           .size = {12, 28},
@@ -88,16 +88,15 @@ ParticlesDef Bubbles(float rate) {
 }
 
 Template MineTemplate(float rotation) {
-  return {
-      "Mine", [rotation](GameObject& object) {
-        object.tag = kMineTag;
-        object.SetLocalRotation(rotation);
-        object.Add<CircleCollider>(kMineRadius, kSenses);
-        auto& mine = AddPiece<Ctrl_MinaJetpack>(object);
-        mine.basebees = Sway(AddImage(object, "games/submarino/mine-chain", {.pivot = {0.5f, 1}}).Object(), 14, 1.7f);
-        mine.bees = Pulse(Sway(AddImage(object, "games/submarino/mine").Object(), 9, 2.1f), Vec2(0.07f), 0.7f);
-        mine.goExplosion = AddExplosion(object);
-      }};
+  return {"Mine", [rotation](GameObject& object) {
+            object.tag = kMineTag;
+            object.SetLocalRotation(rotation);
+            object.Add<CircleCollider>(kMineRadius, kSenses);
+            auto& mine = AddPiece<Ctrl_MinaJetpack>(object);
+            mine.basebees = Sway(AddImage(object, Art("mine-chain"), {.pivot = {0.5f, 1}}).Object(), 14, 1.7f);
+            mine.bees = Pulse(Sway(AddImage(object, Art("mine")).Object(), 9, 2.1f), Vec2(0.07f), 0.7f);
+            mine.goExplosion = AddExplosion(object);
+          }};
 }
 
 Template MissileTemplate() {
@@ -105,7 +104,7 @@ Template MissileTemplate() {
             object.tag = kMissileTag;
             object.Add<BoxCollider>(kMissileSize, kSenses);
             auto& missile = AddPiece<Ctrl_MisilJetpack>(object);
-            missile.imgMisil = Sway(AddImage(object, "games/submarino/missile").Object(), 3, 0.35f);
+            missile.imgMisil = Sway(AddImage(object, Art("missile")).Object(), 3, 0.35f);
             AddParticles(*missile.imgMisil, Bubbles(30), {.at = {110, -6}, .rotation = 180});
             missile.goPartExplosion = AddExplosion(object);
           }};
@@ -114,7 +113,7 @@ Template MissileTemplate() {
 Template WarningTemplate() {
   return {"Warning", [](GameObject& object) {
             object.SetPlace({.at = {-95, 0}, .anchor = Anchors::kRight});
-            Pulse(AddImage(PopIn(object), "games/submarino/warning").Object(), Vec2(0.2f), 0.35f);
+            Pulse(AddImage(PopIn(object), Art("warning")).Object(), Vec2(0.2f), 0.35f);
           }};
 }
 

@@ -101,12 +101,12 @@ Submarine AddSubmarine(GameObject& parent, Character colors, Character crew) {
   AddParticles(sub, Bubbles(7), {.at = {-135, -34}});
   auto& jet = AddParticles(sub, Jet(), {.at = {-12, -88}});
 
-  auto& propeller = AddImage(sub, "games/submarino/propeller-" + owner, {.at = {-124, -34}});
+  auto& propeller = AddImage(sub, Art("propeller-" + owner), {.at = {-124, -34}});
   Pulse(propeller.Object(), {0, -0.75f}, 0.2f);
-  auto& cabin = AddImage(sub, "games/submarino/cabin", {.at = kCabin});
+  auto& cabin = AddImage(sub, Art("cabin"), {.at = kCabin});
   auto& hero = AddHero(sub, crew, {.at = {kCabin.x, -48}, .scale = Vec2(kCrewScale)});
-  auto& dome = AddImage(sub, "games/submarino/dome", {.at = kCabin});
-  auto& hull = AddImage(sub, "games/submarino/hull-" + owner, {.at = {0, -30}});
+  auto& dome = AddImage(sub, Art("dome"), {.at = kCabin});
+  auto& hull = AddImage(sub, Art("hull-" + owner), {.at = {0, -30}});
   return {sub, hero, hull, propeller, cabin, dome, jet};
 }
 

@@ -54,8 +54,8 @@ void BuildScene(GameObject& root) {
   game.fVelocidad = kCurrentSpeed;
   game.pfPackMonedas = CoinPackTemplates();
   game.pfMisil = MissileTemplate();
-  game.spriteMonedaP1 = "games/submarino/coin-star";
-  game.spriteMonedaP2 = "games/submarino/coin-shell";
+  game.spriteMonedaP1 = Art("coin-star");
+  game.spriteMonedaP2 = Art("coin-shell");
 
   auto& canvas = AddTable(root);
   for (const int player : kPlayers) AddLane(canvas, game, player);

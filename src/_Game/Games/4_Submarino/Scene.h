@@ -4,11 +4,14 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Graphics/Image.h"
 #include "Engine/Graphics/Particles.h"
+#include "_Game/Scripts/GameManager/GamesInfo.h"
 #include "_Game/Scripts/GameManager/MatchTypes.h"
 
 class Hero;
 
 namespace Submarino {
+
+inline constexpr GameArt Art{Juego::Submarino};
 
 class Ctrl_GameJetpack;
 

@@ -21,7 +21,7 @@ class Parallax : public Animator {
 
 // A picture repeated across the screen, with its lower edge at `y`.
 GameObject& AddStrip(GameObject& lane, Animation& loop, const std::string& name, float y, float speed) {
-  const Sprite sprite("games/submarino/" + name);
+  const Sprite sprite(Art(name));
   const Vec2 tile = sprite.Size();
   auto& strip = AddImage(lane, sprite, {.at = {0, y}, .size = {kWidth, tile.y}, .pivot = {0.5f, 0}});
   const auto scroll = [&strip, tile](float tiles) { strip.textureRect = {{tiles, 0}, {tiles + kWidth / tile.x, 1}}; };
@@ -55,7 +55,7 @@ GameObject& AddWater(GameObject& waves) {
 void AddShoal(GameObject& lane, float y, float width, float seconds) {
   auto& shoal = lane.AddChild("Shoal", {.at = {0, y}});
   Drift(shoal, {kWidth * 0.6f, 0}, {-kWidth * 0.6f, 0}, seconds);
-  Bob(AddImage(shoal, "games/submarino/shoal", {.size = {width, 0}}).Object(), {8, 14}, 2.3f);
+  Bob(AddImage(shoal, Art("shoal"), {.size = {width, 0}}).Object(), {8, 14}, 2.3f);
 }
 
 void AddRisingBubbles(GameObject& lane) {

@@ -22,7 +22,7 @@ GameObject& AddPassing(GameObject& water, Animation& loop, const Sprite& sprite,
 void AddCoins(GameObject& water, Animation& loop, float y, float firstTime) {
   auto& sparkles = AddEffect(water, {Effects::Sparkles(Palette::kGold, 6)}, {.at = {kSubmarineX + 120, y}});
   for (const float time : {firstTime, firstTime + 0.28f, firstTime + 0.56f}) {
-    loop.Fade(AddPassing(water, loop, "games/submarino/coin-star", y, time), {{0, 1}, {time, 0, Ease::Step}});
+    loop.Fade(AddPassing(water, loop, Art("coin-star"), y, time), {{0, 1}, {time, 0, Ease::Step}});
     loop.At(time, [&sparkles] { sparkles.Restart(); });
   }
 }
@@ -31,20 +31,20 @@ void AddCoins(GameObject& water, Animation& loop, float y, float firstTime) {
 void BuildTutorial(GameObject& picture) {
   constexpr Press kHold{0.6f, 2.1f};
   constexpr float kLetGo = kHold.time + kHold.hold, kClimb = 0.9f;
-  AddImage(picture, "games/submarino/tutorial");
+  AddImage(picture, Art("tutorial"));
   auto& water = picture.AddChild("Water", kFillParent);
   water.Add<Mask>();
   const Submarine sub =
       AddSubmarine(water.AddChild("Pilot", {.at = {kSubmarineX, kLow}}), Character::Rook, Character::Rook);
   auto& thrust = AddButton(picture, "Example", {.at = {0, -235}, .size = {360, 120}},
-                           {.color = Palette::kRook.main, .icon = "games/submarino/rise"});
+                           {.color = Palette::kRook.main, .icon = Art("rise")});
   thrust.SetEnabled(false);
 
   auto& loop = picture.Add<Animator>().Add("loop", kLesson).Loop();
   const Vec2 up{0, kHigh - kLow};
   loop.Move(sub.object, {{kHold.time, {}}, {kHold.time + kClimb, up}, {kLetGo, up}, {kLetGo + kClimb, {}}})
       .Turn(sub.object, {{kHold.time, 0}, {kHold.time + 0.3f, 10}, {kLetGo, 6}, {kLetGo + 0.4f, -6}, {kLesson, 0}});
-  AddPassing(water, loop, "games/submarino/mine", kLow - 25, 1.75f);
+  AddPassing(water, loop, Art("mine"), kLow - 25, 1.75f);
   loop.At(kHold.time, [&jet = sub.jet] { jet.Play(); });
   AddCoins(water, loop, kHigh - 15, 1.7f);
   loop.At(kLetGo, [&jet = sub.jet] { jet.Stop(); });
@@ -54,15 +54,6 @@ void BuildTutorial(GameObject& picture) {
 
 }  // namespace
 
-GameInfo Info() {
-  return {.game = Juego::Submarino,
-          .gameNameTextCode = "game_submarino",
-          .gameTutorialTextCode = "tutorial_submarino",
-          .scene = {"Games/Submarino"},
-          .backgroundMusicCode = "music/submarino",
-          .gameSprite = "games/submarino/card",
-          .buildScene = BuildScene,
-          .buildTutorial = BuildTutorial};
-}
+GameInfo Info() { return GameInfoOf(Juego::Submarino, BuildScene, BuildTutorial); }
 
 }  // namespace Submarino

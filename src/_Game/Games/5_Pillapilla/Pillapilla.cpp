@@ -4,15 +4,6 @@
 
 namespace Pillapilla {
 
-GameInfo Info() {
-  return {.game = Juego::Pillapilla,
-          .gameNameTextCode = "game_pillapilla",
-          .gameTutorialTextCode = "tutorial_pillapilla",
-          .scene = {"Games/Pillapilla"},
-          .backgroundMusicCode = "music/pillapilla",
-          .gameSprite = Art("card"),
-          .buildScene = BuildScene,
-          .buildTutorial = BuildTutorial};
-}
+GameInfo Info() { return GameInfoOf(Juego::Pillapilla, BuildScene, BuildTutorial); }
 
 }  // namespace Pillapilla

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Engine/Graphics/Image.h"
+#include "_Game/Scripts/GameManager/GamesInfo.h"
 
 class Hero;
 
@@ -29,7 +30,7 @@ inline std::vector<Vec2> Mirrored(std::initializer_list<Vec2> points) {
   return all;
 }
 
-inline Sprite Art(const std::string& name) { return "games/pillapilla/" + name; }
+inline constexpr GameArt Art{Juego::Pillapilla};
 
 void BuildScene(GameObject& root);
 void BuildTutorial(GameObject& picture);

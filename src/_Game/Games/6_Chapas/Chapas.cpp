@@ -37,15 +37,6 @@ void BuildTutorial(GameObject& picture) {
 
 }  // namespace
 
-GameInfo Info() {
-  return {.game = Juego::Chapas,
-          .gameNameTextCode = "game_chapas",
-          .gameTutorialTextCode = "tutorial_chapas",
-          .scene = {"Games/Chapas"},
-          .backgroundMusicCode = "music/chapas",
-          .gameSprite = Art("card"),
-          .buildScene = BuildScene,
-          .buildTutorial = BuildTutorial};
-}
+GameInfo Info() { return GameInfoOf(Juego::Chapas, BuildScene, BuildTutorial); }
 
 }  // namespace Chapas

@@ -5,6 +5,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Image.h"
 #include "_Game/Games/6_Chapas/Maps.h"
+#include "_Game/Scripts/GameManager/GamesInfo.h"
 
 namespace Chapas {
 
@@ -18,7 +19,7 @@ inline constexpr float kStartAlong = 200, kRunOut = 350;
 // A cap lies this far behind the middle of its view, which leaves more room ahead.
 inline constexpr float kCapSetBack = 90;
 
-inline Sprite Art(const std::string& name) { return "games/chapas/" + name; }
+inline constexpr GameArt Art{Juego::Chapas};
 
 void BuildScene(GameObject& root);
 

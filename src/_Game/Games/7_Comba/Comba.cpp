@@ -36,7 +36,7 @@ void AddExample(GameObject& stage, Animation& loop, Hero& hero, int lane, float 
 
 void BuildTutorial(GameObject& picture) {
   constexpr float kFirst = kRollSeconds, kSecond = 2 * kRollSeconds;
-  AddImage(picture, "games/comba/tutorial");
+  AddImage(picture, Art("tutorial"));
   auto& stage = picture.AddChild("Stage", {.scale = Vec2(kLessonScale)});
   auto& hero = AddSkipper(stage, Character::Rook, {.at = {205, -250}, .scale = Vec2(0.8f)});
   auto& loop = picture.Add<Animator>().Add("loop", kLessonSeconds).Loop();
@@ -52,15 +52,6 @@ void BuildTutorial(GameObject& picture) {
 
 }  // namespace
 
-GameInfo Info() {
-  return {.game = Juego::Comba,
-          .gameNameTextCode = "game_comba",
-          .gameTutorialTextCode = "tutorial_comba",
-          .scene = {"Games/Comba"},
-          .backgroundMusicCode = "music/comba",
-          .gameSprite = "games/comba/card",
-          .buildScene = BuildScene,
-          .buildTutorial = BuildTutorial};
-}
+GameInfo Info() { return GameInfoOf(Juego::Comba, BuildScene, BuildTutorial); }
 
 }  // namespace Comba

@@ -100,23 +100,23 @@ void PaintSlide(GameObject& slide, Color color) {
   }
 }
 
-Sprite BallOf(int lane) { return fmt::format("games/comba/ball-{}", kLooks[lane - 1].shape); }
+Sprite BallOf(int lane) { return Art(fmt::format("ball-{}", kLooks[lane - 1].shape)); }
 
 GameObject& AddPad(GameObject& button, int lane) {
-  auto& pad = AddImage(button, "games/comba/pad-base").Object();
-  return AddImage(pad, fmt::format("games/comba/pad-{}", kLooks[lane - 1].shape)).Object();
+  auto& pad = AddImage(button, Art("pad-base")).Object();
+  return AddImage(pad, Art(fmt::format("pad-{}", kLooks[lane - 1].shape))).Object();
 }
 
 GameObject& AddSlide(GameObject& parent, const Place& place, Color color) {
   constexpr Vec2 kEnds{0, 8};
-  auto& slide = AddSlicedImage(parent, "games/comba/slide", kEnds, place).Object();
+  auto& slide = AddSlicedImage(parent, Art("slide"), kEnds, place).Object();
   auto& sheen = slide.AddChild(kSheen, kFillParent);
   for (const Band& band : kSheenBands) {
     AddFill(sheen, kWhite, {.anchor = {{band.from / kSlideArtWidth, 0}, {band.to / kSlideArtWidth, 1}}});
   }
   PaintSlide(slide, color);
   for (const float height : {0.3f, 0.5f, 0.7f}) {
-    Twinkle(AddImage(slide, "games/comba/chevron", {.anchor = Anchors::At(0.5f, height)}).Object(), 0.4f, 1.6f);
+    Twinkle(AddImage(slide, Art("chevron"), {.anchor = Anchors::At(0.5f, height)}).Object(), 0.4f, 1.6f);
   }
   return slide;
 }

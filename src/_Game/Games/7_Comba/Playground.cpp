@@ -8,7 +8,7 @@ namespace {
 constexpr Vec2 kFoot{0.5f, 0.05f};
 
 GameObject& AddToy(GameObject& parent, const std::string& name, const Place& place) {
-  return AddImage(parent, "games/comba/" + name, place).Object();
+  return AddImage(parent, Art(name), place).Object();
 }
 
 // What wide screens show beside the slides, the right way up for that player.

@@ -59,7 +59,7 @@ void BuildScene(GameObject& root) {
   game.bg = AddPlayground(canvas);
   game.bgReverseReference = canvas.AddChild("ReversePlace");
   for (const int player : kPlayers) AddSide(canvas, game, player);
-  AddImage(canvas, "games/comba/bridge");
+  AddImage(canvas, Art("bridge"));
   for (const float x : {-kTowerX, kTowerX}) AddTower(canvas, {x, 0});
   game.rookContainer = AddHeroContainer(canvas, game, Character::Rook, Ctrl_gameJumpRope::kRookRise);
   game.fennContainer = AddHeroContainer(canvas, game, Character::Fenn, -Ctrl_gameJumpRope::kFennDrop);

@@ -2,8 +2,11 @@
 #pragma once
 
 #include "Engine/Graphics/Image.h"
+#include "_Game/Scripts/GameManager/GamesInfo.h"
 
 namespace Comba {
+
+inline constexpr GameArt Art{Juego::Comba};
 
 class Ctrl_gameJumpRope;
 

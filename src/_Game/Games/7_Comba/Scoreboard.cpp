@@ -34,7 +34,7 @@ std::pair<Ref<Image>, Ref<Image>> AddRunBadge(GameObject& half, Ctrl_gameJumpRop
   auto& badge = AddEffect(half, {Effects::Stars(8)}, {.at = kBadgeAt, .anchor = Anchors::kBottom});
   badge.sortingOrder = 1;
   Sway(PopIn(badge), 8, 0.9f);
-  Spin(AddImage(badge, "games/comba/rosette").Object(), 40);
+  Spin(AddImage(badge, Art("rosette")).Object(), 40);
   auto& rim = AddImage(badge, "fx/dot", {.size = {100, 0}}, colors.dark);
   auto& middle = AddImage(badge, "fx/dot", {.size = {88, 0}}, colors.main);
   auto& label = AddLabel(badge, "", {.size = {90, 80}}, Outlined(52));
@@ -54,7 +54,7 @@ std::pair<Ref<Image>, Ref<Image>> AddRunBadge(GameObject& half, Ctrl_gameJumpRop
 }  // namespace
 
 void AddScoreboard(GameObject& half, Ctrl_gameJumpRope& game, int player) {
-  AddImage(half, "games/comba/board", {.at = {0, kBoardY}, .anchor = Anchors::kBottom});
+  AddImage(half, Art("board"), {.at = {0, kBoardY}, .anchor = Anchors::kBottom});
   const ScorePlate score =
       AddScorePlate(half, player, {.at = {0, kScoreY}, .size = {296, 106}, .anchor = Anchors::kBottom});
   game.lTxtPuntos.push_back(score.label);

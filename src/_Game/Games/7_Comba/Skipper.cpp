@@ -1,5 +1,6 @@
 #include "_Game/Games/7_Comba/Skipper.h"
 
+#include "_Game/Games/7_Comba/Scene.h"
 #include "_Game/Games/7_Comba/SkippingRope.h"
 #include "_Game/Scripts/Tools/Hero.h"
 
@@ -14,8 +15,7 @@ using TurnRope = std::function<void(float)>;
 // The result is where the rope leaves it. `outwards` is -1 for the left hand and 1 for the right.
 GameObject& AddHandle(GameObject& arm, Character character, float outwards) {
   const Vec2 hand = character == Character::Rook ? Vec2{36, -84} : Vec2{20, -62};
-  auto& handle =
-      AddImage(arm, "games/comba/handle", {.at = hand * Vec2{outwards, 1}, .rotation = outwards * 35}).Object();
+  auto& handle = AddImage(arm, Art("handle"), {.at = hand * Vec2{outwards, 1}, .rotation = outwards * 35}).Object();
   return handle.AddChild("Tip", {.at = {0, 8}, .anchor = Anchors::kBottom});
 }
 

@@ -44,15 +44,7 @@ void BuildTutorial(GameObject& picture) {
 }  // namespace
 
 GameInfo Info() {
-  return {.game = Juego::Asteroides,
-          .gameNameTextCode = "game_asteroides",
-          .gameTutorialTextCode = "tutorial_asteroides",
-          .scene = {"Games/Asteroides"},
-          .backgroundMusicCode = "music/asteroides",
-          .gameSprite = Art("card"),
-          .buildScene = BuildScene,
-          .buildTutorial = BuildTutorial,
-          .librarySounds = {{ClipBank().shieldAudio, {ClipBank().shieldAudio}}}};
+  return GameInfoOf(Juego::Asteroides, BuildScene, BuildTutorial, {{ClipBank().shieldAudio, {ClipBank().shieldAudio}}});
 }
 
 }  // namespace Asteroides

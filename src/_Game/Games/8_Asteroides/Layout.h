@@ -4,6 +4,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Graphics/Sprite.h"
+#include "_Game/Scripts/GameManager/GamesInfo.h"
 
 namespace Asteroides {
 
@@ -23,6 +24,6 @@ inline constexpr Layer kSensorLayer = kFirstSceneLayer + 2;
 
 inline constexpr const char* kPlayerTag = "Player";
 
-inline Sprite Art(const std::string& name) { return "games/asteroides/" + name; }
+inline constexpr GameArt Art{Juego::Asteroides};
 
 }  // namespace Asteroides

@@ -43,15 +43,6 @@ void BuildTutorial(GameObject& picture) {
 
 }  // namespace
 
-GameInfo Info() {
-  return {.game = Juego::Pinball,
-          .gameNameTextCode = "game_pinball",
-          .gameTutorialTextCode = "tutorial_pinball",
-          .scene = {"Games/Pinball"},
-          .backgroundMusicCode = "music/pinball",
-          .gameSprite = Art("card"),
-          .buildScene = BuildScene,
-          .buildTutorial = BuildTutorial};
-}
+GameInfo Info() { return GameInfoOf(Juego::Pinball, BuildScene, BuildTutorial); }
 
 }  // namespace Pinball

@@ -4,13 +4,14 @@
 #pragma once
 
 #include "Engine/Graphics/Image.h"
+#include "_Game/Scripts/GameManager/GamesInfo.h"
 
 namespace Pinball {
 
 class Ctrl_GamePinball;
 class Ctrl_PinballBarra;
 
-inline Sprite Art(const std::string& name) { return "games/pinball/" + name; }
+inline constexpr GameArt Art{Juego::Pinball};
 
 void BuildScene(GameObject& root);
 

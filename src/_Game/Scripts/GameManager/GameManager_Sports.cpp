@@ -36,8 +36,6 @@ void ChangeDifficulty(OlympicGames game, int change) {
 
 }  // namespace
 
-GameManager_Sports* GameManager_Sports::Instance() { return PerRun<Ref<GameManager_Sports>>().Get(); }
-
 Difficulty GameManager_Sports::GetDifficulty(OlympicGames game) {
   const int stored = Preferences::GetInt(GetGameDifficultyPlayerPref(game), kNormal);
   return static_cast<Difficulty>(std::clamp(stored, 0, kHardest));
@@ -56,7 +54,7 @@ void GameManager_Sports::OnCreate() {
     Object().SetActive(false);
     return Object().Destroy();
   }
-  PerRun<Ref<GameManager_Sports>>() = this;
+  BecomeInstance();
   Object().KeepAcrossScenes();
 
   if (Preferences::GetInt(kLaunchedKey) == 0) StoreFirstLaunchValues();

@@ -4,13 +4,12 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Graphics/Sprite.h"
+#include "Orvane/Utility/Singleton.h"
 #include "_Game/Scripts/GameManager/SportsTypes.h"
 
-class GameManager_Sports : public Component {
+// Its Instance() is the first one created; later ones remove their objects.
+class GameManager_Sports : public Component, public Instanced<GameManager_Sports> {
  public:
-  // The first one created; later ones remove their objects.
-  static GameManager_Sports* Instance();
-
   // These need no instance. A difficulty is always one of the five, whatever is stored, so it may index a table.
   static Difficulty GetDifficulty(OlympicGames game);
   static const char* GetGameDifficultyPlayerPref(OlympicGames game);

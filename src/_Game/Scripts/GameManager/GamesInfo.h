@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Core/GameObject.h"
@@ -32,6 +33,19 @@ struct GameInfo {
   std::function<void(GameObject& picture)> buildTutorial;  // fills an object of kTutorialPictureSize
   std::vector<Orvane::AudioAsset> librarySounds;           // any that it plays by id, besides its music
 };
+
+// Names the pictures in a game's folder of art: for the pinball, Art("card") is "games/pinball/card".
+struct GameArt {
+  Juego game;
+
+  Sprite operator()(std::string_view name) const;
+};
+
+// A game's entry, with all that follows from its name: its title and tutorial codes ("game_pinball",
+// "tutorial_pinball"), its scene ("Games/Pinball"), its music ("music/pinball") and its card.
+GameInfo GameInfoOf(Juego game, std::function<void(GameObject& root)> buildScene,
+                    std::function<void(GameObject& picture)> buildTutorial,
+                    std::vector<Orvane::AudioAsset> librarySounds = {});
 
 struct GamesInfo {
   std::vector<GameInfo> gamesInfo;  // in the order of Juego

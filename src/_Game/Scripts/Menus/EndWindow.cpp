@@ -63,7 +63,7 @@ GameObject& AddConfetti(GameObject& screen) {
 }  // namespace
 
 Ctrl_VentanaFinJuego& BuildEndWindow(GameObject& canvas) {
-  const Window frame = AddWindow(canvas, "EndWindow", {});
+  const WindowParts frame = AddWindow(canvas, "EndWindow", {});
   AddWallpaper(frame.object, "ui/curtain").Object().SetSiblingIndex(frame.panel.SiblingIndex());
   auto& window = frame.object.Add<Ctrl_VentanaFinJuego>();
   BuildResultPanels(frame.panel, window);

@@ -82,7 +82,7 @@ void BuildPicker(GameObject& panel, Ctrl_Menu& menu) {
 }  // namespace
 
 void BuildModeWindow(GameObject& canvas, Ctrl_Menu& menu) {
-  const Window window = AddWindow(canvas, "ModeWindow", kWindowSize, Ctrl_Menu::kCloseSeconds);
+  const WindowParts window = AddWindow(canvas, "ModeWindow", kWindowSize, Ctrl_Menu::kCloseSeconds);
   menu.vModoJuego = window.object;
   menu.txtNombreJuegoAct = AddWindowFrame(window.panel, {});
   BuildPicker(window.panel, menu);

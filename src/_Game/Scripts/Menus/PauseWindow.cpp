@@ -12,7 +12,7 @@ Button& BuildPauseButton(GameObject& canvas) {
 }
 
 Ctrl_Pausa& BuildPauseWindow(GameObject& canvas) {
-  const Window window = AddWindow(canvas, "PauseWindow", {920, 800}, Ctrl_Pausa::kCloseSeconds);
+  const WindowParts window = AddWindow(canvas, "PauseWindow", {920, 800}, Ctrl_Pausa::kCloseSeconds);
   GameObject& panel = window.panel;
   auto& pause = window.object.Add<Ctrl_Pausa>();
   AddWindowFrame(panel, {.titleCode = "pause"});

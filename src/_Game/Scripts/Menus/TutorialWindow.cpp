@@ -6,7 +6,7 @@
 #include "_Game/Scripts/Menus/Window.h"
 
 Ctrl_Tutorial& BuildTutorialWindow(GameObject& canvas) {
-  const Window window = AddWindow(canvas, "TutorialWindow", {880, 1360}, Ctrl_Tutorial::kCloseSeconds);
+  const WindowParts window = AddWindow(canvas, "TutorialWindow", {880, 1360}, Ctrl_Tutorial::kCloseSeconds);
   GameObject& panel = window.panel;
   window.animator.AddTransition({.to = "close", .trigger = "play"});
 

@@ -26,7 +26,7 @@ Label& AddWindowFrame(GameObject& panel, const WindowLook& look) {
   return AddRibbon(panel, top, look);
 }
 
-Window AddWindow(GameObject& canvas, std::string name, Vec2 size, float closeSeconds) {
+WindowParts AddWindow(GameObject& canvas, std::string name, Vec2 size, float closeSeconds) {
   GameObject& object = canvas.AddChild(std::move(name), kFillParent);
   object.SetActive(false);
   object.Add<PointerTarget>();

@@ -20,12 +20,12 @@ void AddWindowPlate(GameObject& panel);
 Label& AddRibbon(GameObject& parent, const Place& place, const WindowLook& look);
 
 // A window that a script activates itself, outside the popup stack. It takes every finger on the screen.
-struct Window {
+struct WindowParts {
   GameObject& object;  // has the animator
   GameObject& panel;   // to be filled; pops open with a little overshoot
   Animator& animator;  // the trigger "close" shuts it
 };
-Window AddWindow(GameObject& canvas, std::string name, Vec2 size, float closeSeconds = 0.2f);
+WindowParts AddWindow(GameObject& canvas, std::string name, Vec2 size, float closeSeconds = 0.2f);
 
 // A round red cross, straddling the middle of the panel's lower edge.
 Button& AddCloseButton(GameObject& panel, std::string name = "Close");

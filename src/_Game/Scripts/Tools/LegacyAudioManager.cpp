@@ -17,11 +17,9 @@ void PlayOn(AudioSource& source, const AudioClip& clip, float volume) {
 
 }  // namespace
 
-AudioManager* AudioManager::Instance() { return PerRun<Ref<AudioManager>>().Get(); }
-
 void AudioManager::OnCreate() {
   if (Instance()) return Destroy();
-  PerRun<Ref<AudioManager>>() = this;
+  BecomeInstance();
   musicSource_ = Object().Add<AudioSource>();
   Scenes::OnLoaded().Add(*this, &AudioManager::OnSceneLoaded);
 }

@@ -6,18 +6,17 @@
 #include <vector>
 
 #include "Engine/Audio/AudioSource.h"
+#include "Orvane/Utility/Singleton.h"
 
 namespace OLD {
 
-class AudioManager : public Component {
+// Its Instance() is the first one created; later ones remove themselves.
+class AudioManager : public Component, public Instanced<AudioManager> {
  public:
   struct Audio {
     AudioClip audioclip;
     float volume = 1;
   };
-
-  // The first one created; later ones remove themselves.
-  static AudioManager* Instance();
 
   float fadeTimeInSeconds_ = 0.3f;
 

@@ -12,20 +12,15 @@
 
 namespace {
 
+// In the order of Juego.
+constexpr auto kInfo =
+    std::to_array<GameInfo (*)()>({Bichos::Info, Sokatira::Info, Globo::Info, Skate::Info, Submarino::Info,
+                                   Pillapilla::Info, Chapas::Info, Comba::Info, Asteroides::Info, Pinball::Info});
+static_assert(kInfo.size() == kJuegoCount, "every game has an entry");
+
 GamesInfo ListGames() {
   GamesInfo catalogue;
-  auto& games = catalogue.gamesInfo;
-  games.push_back(Bichos::Info());
-  games.push_back(Sokatira::Info());
-  games.push_back(Globo::Info());
-  games.push_back(Skate::Info());
-  games.push_back(Submarino::Info());
-  games.push_back(Pillapilla::Info());
-  games.push_back(Chapas::Info());
-  games.push_back(Comba::Info());
-  games.push_back(Asteroides::Info());
-  games.push_back(Pinball::Info());
-  std::ranges::sort(games, {}, &GameInfo::game);
+  for (const auto info : kInfo) catalogue.gamesInfo.push_back(info());
   return catalogue;
 }
 

@@ -1,4 +1,4 @@
-#include "_Game/Scripts/GameManager/GameManagerTemplate.h"
+#include "_Game/Scripts/Menus/GameManagerTemplate.h"
 
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
