@@ -75,10 +75,12 @@ TEST_F(ParentalTest, TheGateLetsInOnlyTheYearsOfGrownUps) {
 TEST_F(ParentalTest, AGateClosedWithoutAYearForgetsWhatAskedForIt) {
   Click("First");
   gate->PutChar(1);
+  gate->PutChar(9);
+  EXPECT_EQ(gate->solution->Text(), "19") << "each digit goes on the end of what was typed";
   gate->popup().Close();
   Settle();
   Click("Second");
-  EXPECT_EQ(gate->solution->Text(), "_ _ _ _") << "each opening starts empty";
+  EXPECT_EQ(gate->solution->Text(), "") << "each opening starts empty";
   for (const char digit : std::to_string(AgeVerification::CurrentYear() - 30)) gate->PutChar(digit - '0');
   EXPECT_EQ(ran, "Second");
   EXPECT_FALSE(gate->popup().isOpen());
