@@ -210,8 +210,10 @@ TEST_F(RemotePopupsTest, TheBeforeAdPopupsComeFirstAndTheAdWhenTheyHaveGone) {
   Begin(R"({"popups": [{"name": "P", "anyConditions": [{"game_moment": "before_ad"}]}]})");
   Add("P");
   Settle();
-  int calls = 0;
+  int calls = 0, earlier = 0, joined = 0;
+  manager->interstitialClosedCallback.Add(*this, [&earlier] { ++earlier; });
   EXPECT_EQ(manager->BeforeInterstitial([&calls] { ++calls; }), 1);
+  manager->interstitialClosedCallback.Add(*this, [&joined] { ++joined; });
   Settle();
   EXPECT_FALSE(OnScreen(Sdk::TestAds::kCloseButton));
   PopupManager::Instance()->CloseTopPopupIfAble();
@@ -219,6 +221,8 @@ TEST_F(RemotePopupsTest, TheBeforeAdPopupsComeFirstAndTheAdWhenTheyHaveGone) {
   ASSERT_TRUE(OnScreen(Sdk::TestAds::kCloseButton));
   Click(Sdk::TestAds::kCloseButton);
   EXPECT_EQ(calls, 1);
+  EXPECT_EQ(joined, 1) << "whoever subscribes to the armed hand-off is called with its callback";
+  EXPECT_EQ(earlier, 0) << "a new hand-off replaces the subscribers of the one before";
 }
 
 TEST_F(RemotePopupsTest, AnAnsweredRatePromptNeverRegistersAndRatingAnswersEvenIfTheReviewFails) {

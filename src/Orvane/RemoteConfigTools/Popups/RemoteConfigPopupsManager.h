@@ -47,6 +47,8 @@ class RemoteConfigPopupsManager : public Singleton<RemoteConfigPopupsManager> {
   // Each is raised once, and then forgets its subscribers.
   Event<> OnPopupInfoReady;   // after the attempt to read the popups, whether or not it succeeded
   Event<> OnPopupQueueEnded;  // when no registered popup is open or waiting any more
+  // Called when the interstitial of a hand-off has gone. Each hand-off replaces its subscribers with its own callback.
+  Event<> interstitialClosedCallback;
 
   int sessionCount() const { return _sessionCount; }
   double sessionTotalSeconds() const;
@@ -109,7 +111,6 @@ class RemoteConfigPopupsManager : public Singleton<RemoteConfigPopupsManager> {
   std::array<Event<GameMoment>, kGameMomentCount> OnMoment;
   std::vector<Ref<RemoteConfigPopup>> popupsConditionMet;  // highest priority first, one for each priority
 
-  std::function<void()> interstitialClosedCallback;
   bool _showInterstitialOnClose = false;
 
   bool loadAttempted_ = false;
