@@ -110,6 +110,18 @@ TEST_F(RemotePopupsTest, OnlyTheSetsOfTheRaisedMomentAreTestedAndAnUnknownMoment
   EXPECT_THAT(Events(), HasSubstr(R"("id":"P","moment":"none")"));
 }
 
+TEST_F(RemotePopupsTest, AnyComponentMayListenToOneMomentUntilItUnsubscribes) {
+  Begin(R"({"popups": []})");
+  Settle();
+  std::vector<GameMoment> heard;
+  manager->SubscribeToGameMoment(GameMoment::game_finish, *manager, [&heard](GameMoment m) { heard.push_back(m); });
+  manager->BackToMenu();
+  manager->GameFinished(1);
+  manager->UnsubscribeToGameMoment(GameMoment::game_finish, *manager);
+  manager->GameFinished(1);
+  EXPECT_THAT(heard, ElementsAre(GameMoment::game_finish));
+}
+
 // A popup that was waiting for them still registers, without conditions: no moment opens it, but it can be forced.
 TEST_F(RemotePopupsTest, UnreadablePopupsAreLoggedAndOpenOnlyWhenForced) {
   for (const char* popups : {R"("[{")", "12", R"({"popups": {"name": "P"}})"}) {

@@ -67,9 +67,10 @@ class RemoteConfigPopupsManager : public Singleton<RemoteConfigPopupsManager> {
   bool IsPopupInJson(const std::string& name) const;
   void ForceOpenPopupWithId(const std::string& name);
 
-  // The popup's owner object owns the subscription.
-  void SubscribeToGameMoment(GameMoment moment, RemoteConfigPopup& popup);
-  void UnsubscribeToGameMoment(GameMoment moment, RemoteConfigPopup& popup);
+  // A listener of one moment, dropped with its owner.
+  using OnGameMomentCallback = std::function<void(GameMoment)>;
+  void SubscribeToGameMoment(GameMoment moment, Component& owner, OnGameMomentCallback callback);
+  void UnsubscribeToGameMoment(GameMoment moment, const Component& owner);
   bool CheckConditions(const PopupConditions& conditions) const;
   void AddToConditionMetSet(RemoteConfigPopup& popup);
 
