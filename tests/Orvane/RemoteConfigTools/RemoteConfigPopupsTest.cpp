@@ -122,6 +122,37 @@ TEST_F(RemotePopupsTest, AnyComponentMayListenToOneMomentUntilItUnsubscribes) {
   EXPECT_THAT(heard, ElementsAre(GameMoment::game_finish));
 }
 
+TEST_F(RemotePopupsTest, ArrivingAtTheMenuIsBackToMenuUnlessItStartsTheSessionOrFollowsAnIgnoredScene) {
+  struct Case {
+    const char* name;
+    bool manualAppStartMoment;
+    std::vector<const char*> scenes;
+    const char* heard;
+  };
+  const Case cases[] = {
+      {"the first arrival starts the session, and is no return", false, {"Menu"}, "start_app "},
+      {"a later arrival is a return", false, {"Menu", "Game", "Menu"}, "start_app back_to_menu "},
+      {"after an ignored scene it is nothing", false, {"Menu", "Loading", "Menu"}, "start_app "},
+      {"with a manual start, the first arrival is a return", true, {"Menu"}, "back_to_menu "},
+  };
+  for (const auto& [name, manualAppStartMoment, scenes, heard] : cases) {
+    Begin(R"({"popups": []})");
+    manager->manualAppStartMoment = manualAppStartMoment;
+    manager->ignoredSceneNames = {"Loading"};
+    for (const char* scene : {"Menu", "Game", "Loading"}) Scenes::Register({scene, [](GameObject&) {}});
+    Settle();
+    std::string moments;
+    for (const GameMoment moment : {GameMoment::start_app, GameMoment::back_to_menu}) {
+      manager->SubscribeToGameMoment(moment, *manager, [&moments](GameMoment m) { moments.append(NameOf(m)) += ' '; });
+    }
+    for (const char* scene : scenes) {
+      Scenes::Load(scene);
+      RunFrames(2);
+    }
+    EXPECT_EQ(moments, heard) << name;
+  }
+}
+
 // A popup that was waiting for them still registers, without conditions: no moment opens it, but it can be forced.
 TEST_F(RemotePopupsTest, UnreadablePopupsAreLoggedAndOpenOnlyWhenForced) {
   for (const char* popups : {R"("[{")", "12", R"({"popups": {"name": "P"}})"}) {
