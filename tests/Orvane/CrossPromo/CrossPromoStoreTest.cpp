@@ -1,3 +1,4 @@
+#include "Engine/Core/Time.h"
 #include "Engine/UI/VerticalLayout.h"
 #include "Orvane/CrossPromo/CrossPromoStoreButton.h"
 #include "Orvane/CrossPromo/CrossPromoStoreFeatured.h"
@@ -156,6 +157,28 @@ TEST_F(Store, ALandscapeScreenIsTurnedForTheVisitEvenWithNoCatalogue) {
   EXPECT_EQ(Device::Current().orientation, ScreenOrientation::LandscapeLeft);
   EXPECT_EQ(Scenes::ActiveName(), "Host");
   EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+// A screen that was told to turn takes a while to do so, so for 5 s of game time the store keeps its content at most
+// 1000 wide on a screen that changes size; after them its margins stay as they were last set.
+TEST_F(Store, ATurnedStoreFollowsTheSizeOfItsScreenForFiveSeconds) {
+  Launch("{}");
+  Device::Current().orientation = ScreenOrientation::LandscapeLeft;
+  ShowHost(800);
+  const auto& store = Enter();
+  GameObject& safe = *Scenes::FindByName("Safe");
+  RunSeconds(1);
+  Time::SetScale(0);
+  RunSeconds(3);
+  Time::SetScale(1);
+  RunSeconds(3.5);
+  safe.SetSize({1200, 2000});
+  RunFrames(3);
+  EXPECT_EQ(store.m_gridGO->Size().x, 1000) << "within the 5 s, which stand still with the time scale at 0";
+  RunSeconds(1);
+  safe.SetSize({1600, 2000});
+  RunFrames(3);
+  EXPECT_GT(store.m_gridGO->Size().x, 1000) << "after them";
 }
 
 }  // namespace
