@@ -13,12 +13,19 @@ namespace {
 
 using PromoEffects = EngineTest;
 
-TEST_F(PromoEffects, TurnSwellAndDriftAtTheirPace) {
+// An image that turns, pulses and drifts.
+GameObject& AddOrnament() {
   GameObject& object = Scenes::Root().AddChild("Ornament");
-  const auto& image = object.Add<Image>();
+  object.Add<Image>();
   object.Add<LocalRotateUI>();
   object.Add<LocalZoomEffectUI>();
   object.Add<ButtonCloudsEffect>();
+  return object;
+}
+
+TEST_F(PromoEffects, TurnSwellAndDriftAtTheirPace) {
+  GameObject& object = AddOrnament();
+  const auto& image = *object.Get<Image>();
   RunSeconds(1.25);
   EXPECT_NEAR(object.LocalRotation(), -250, 0.1);
   EXPECT_NEAR(object.LocalScale().x, 1.5, 0.001);
@@ -28,11 +35,8 @@ TEST_F(PromoEffects, TurnSwellAndDriftAtTheirPace) {
 
 // They all run on game time: the turn and the pulse on the frame's, the drift on the physics steps'.
 TEST_F(PromoEffects, NothingMovesWhileTheTimeScaleIsZero) {
-  GameObject& object = Scenes::Root().AddChild("Ornament");
-  const auto& image = object.Add<Image>();
-  object.Add<LocalRotateUI>();
-  object.Add<LocalZoomEffectUI>();
-  object.Add<ButtonCloudsEffect>();
+  GameObject& object = AddOrnament();
+  const auto& image = *object.Get<Image>();
   RunSeconds(0.25);
   const float turned = object.LocalRotation(), scale = object.LocalScale().x, drift = image.textureRect.min.x;
   Time::SetScale(0);
