@@ -89,10 +89,12 @@ TEST_F(Store, TheButtonWaitsForTheCatalogueAndSpeaksThePlayersLanguage) {
   localization.SetLanguage(SystemLanguage::Japanese);
   EXPECT_EQ(button.m_moreGamesText->Text(), "Mais Jogos");
 
+  EXPECT_FLOAT_EQ(button.m_cloudsIMG->color.a, 0.5f) << "greyed until the catalogue is there";
   button.ClickOfferwallButton();
   RunSeconds(0.6);
   ASSERT_EQ(Scenes::ActiveName(), "Host");
   EXPECT_FALSE(button.m_loadingGO->Active());
+  EXPECT_FLOAT_EQ(button.m_cloudsIMG->color.a, 1);
   button.ClickOfferwallButton();
   RunFrames();
   EXPECT_EQ(Scenes::ActiveName(), "ORV_CrossPromoStore");

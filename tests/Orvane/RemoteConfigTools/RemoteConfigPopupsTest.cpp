@@ -118,8 +118,9 @@ TEST_F(RemotePopupsTest, AnyComponentMayListenToOneMomentUntilItUnsubscribes) {
   manager->BackToMenu();
   manager->GameFinished(1);
   manager->UnsubscribeToGameMoment(GameMoment::game_finish, *manager);
-  manager->GameFinished(1);
+  manager->GameFinished(2);
   EXPECT_THAT(heard, ElementsAre(GameMoment::game_finish));
+  EXPECT_EQ(manager->gamesPlayedCount(), 3) << "each finish adds the games that it counts";
 }
 
 TEST_F(RemotePopupsTest, ArrivingAtTheMenuIsBackToMenuUnlessItStartsTheSessionOrFollowsAnIgnoredScene) {
