@@ -83,14 +83,21 @@ TEST_F(RemotePopupsTest, OnlyTheFirstOfTheHighestPriorityOpensAndTheCountSaysHow
   Begin(R"({"popups": [{"name": "A", "anyConditions": [{"game_moment": "back_to_menu"}]},
                        {"name": "B", "anyConditions": [{"game_moment": "back_to_menu"}]},
                        {"name": "C", "anyConditions": [{"game_moment": "back_to_menu"}]}]})");
-  Add("A", 5);
+  RemoteConfigPopup& a = Add("A", 5);
   Add("B", 5);
-  Add("C", 9);
+  RemoteConfigPopup& c = Add("C", 9);
   Settle();
   EXPECT_EQ(manager->InvokeGameMoment(GameMoment::back_to_menu), 2);
   EXPECT_THAT(Open(), ElementsAre("C"));
   EXPECT_EQ(manager->InvokeGameMoment(GameMoment::back_to_menu), 1) << "the open one is not offered again";
   EXPECT_THAT(Open(), ElementsAre("C", "A"));
+
+  a.popup().Close();
+  c.popup().Close();
+  Settle();
+  manager->enqueuePopups = true;
+  EXPECT_EQ(manager->InvokeGameMoment(GameMoment::back_to_menu), 2);
+  EXPECT_TRUE(a.popup().isOpen() && c.popup().isOpen()) << "with enqueuePopups, every popup that is ready opens";
 }
 
 TEST_F(RemotePopupsTest, OnlyTheSetsOfTheRaisedMomentAreTestedAndAnUnknownMomentIsSkipped) {
