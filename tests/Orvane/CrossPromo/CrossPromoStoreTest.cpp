@@ -131,6 +131,26 @@ TEST_F(Store, WithNoFeaturableGameAllGetCellsOnContentOfLimitedWidth) {
   EXPECT_NEAR(Elements().at(4)->Object().Position().x, 158.3, 0.1);
 }
 
+// On content 900 wide: gaps of 45, cells of 240 by 312 with the title under a square icon, and a banner of 810 by
+// 474.609375 with the title in its bottom fifth.
+TEST_F(Store, TheBannerAndTheCellsTakeTheirShareOfTheWidth) {
+  LaunchWithGames({Game("A", 0, kFeatured), Game("B", 0)});
+  Device::Current().orientation = ScreenOrientation::LandscapeLeft;
+  ShowHost(900);
+  Enter();
+  const auto sizes = [](const CrossPromoStoreElement& element) {
+    return std::pair{element.Object().Size(), element.m_gameNameText->Object().Size().y};
+  };
+  const auto [banner, bannerTitle] = sizes(*Elements().at(0));
+  const auto [cell, cellTitle] = sizes(*Elements().at(1));
+  EXPECT_NEAR(banner.x, 810, 0.01);
+  EXPECT_NEAR(banner.y, 474.609375, 0.01);
+  EXPECT_NEAR(bannerTitle, 0.2f * banner.y, 0.01);
+  EXPECT_NEAR(cell.x, 240, 0.01);
+  EXPECT_NEAR(cell.y, 312, 0.01);
+  EXPECT_NEAR(cellTitle, 312 - 240, 0.01);
+}
+
 TEST_F(Store, GamesWithMissingOrMistypedFieldsStopNothing) {
   LaunchWithGames({R"({"Featured": 3, "Titles": [["EN"]]})", "{}", "7", Game("A", 0),
                    R"({"Icon": "x", "Titles": {"EN": 1}, "Color": 5, "CrossPromoBannerPosition": "1"})"});
