@@ -100,6 +100,19 @@ TEST_F(ParentalTest, LinksMarkTheDepartureAndOpenOnlyWebAddresses) {
   panel->RRSS_URL[2] = "file:///etc/passwd";
   panel->socialMediaButtons[2]->onClick.Raise();
   EXPECT_THAT(opened, testing::ElementsAre(MakerAddresses::kSocialProfiles[1]));
+
+  ads->UnsetAppPausedInternally();
+  const char* text = R"(<link="https://www.example.org/help">help</link>)";
+  AddLabel(AddCanvas(Scenes::Root(), nullptr, 100), text, {.size = {900, 300}}, {.size = 80, .rich = true})
+      .Object()
+      .Add<OpenHyperlinks>();
+  RunFrames(2);
+  InputFeed::FingerDown(0, Screen::Bounds().Center());
+  InputFeed::FingerUp(0);
+  RunFrames(2);
+  ads->ShowAppOpenAd();
+  EXPECT_EQ(opened.back(), "https://www.example.org/help");
+  EXPECT_FALSE(ads->appOpen().showing) << "no app-open ad on the way back from a link in a text";
 }
 
 TEST_F(ParentalTest, TheFixedAddressesHaveTheFormsOfTheStoreAndTheMakersSite) {
