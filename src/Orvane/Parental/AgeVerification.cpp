@@ -6,6 +6,7 @@
 namespace Orvane {
 namespace {
 
+// A label that still shows a placeholder for a digit is not a whole year yet.
 constexpr char kBlank = '_';
 
 std::string WithoutSpaces(std::string text) {
