@@ -6,6 +6,7 @@
 namespace Orvane {
 namespace {
 
+// A label that still shows a placeholder for a digit is not a whole year yet.
 constexpr char kBlank = '_';
 
 std::string WithoutSpaces(std::string text) {
@@ -28,25 +29,12 @@ void AgeVerification::OnFirstFrame() {
   }
   _popup->OnOpen.Add(*this, &AgeVerification::ClearSolution);
   _popup->OnClose.Add(*this, [this] { OnOverAge.Clear(); });
-  ClearSolution();
 }
 
-void AgeVerification::ClearSolution() {
-  std::string blanks;
-  for (int i = 0; i < kYearDigits; ++i) blanks += i ? std::string(" ") + kBlank : std::string(1, kBlank);
-  solution->SetText(blanks);
-}
+void AgeVerification::ClearSolution() { solution->SetText(""); }
 
-// The digit takes the first blank. A label with no blank left, which only a wrong year can leave, takes it on its end.
 void AgeVerification::PutChar(int i) {
-  std::string text = solution->Text();
-  const char digit = static_cast<char>('0' + i);
-  if (const auto blank = std::ranges::find(text, kBlank); blank != text.end()) {
-    *blank = digit;
-  } else {
-    text += digit;
-  }
-  solution->SetText(std::move(text));
+  solution->SetText(solution->Text() + std::to_string(i));
   CheckSolution();
 }
 

@@ -19,7 +19,7 @@ class AgeVerification : public Singleton<AgeVerification> {
   static constexpr int kYearDigits = 4;
 
   Ref<Popup> _popup;
-  Ref<Label> solution;                   // the digits typed so far, "1 9 _ _"
+  Ref<Label> solution;                   // the digits typed so far, "19"
   Ref<Animator> shakeAnimator;           // takes the trigger "shake" on a wrong year
   std::vector<Ref<Button>> num_buttons;  // the button at index i types the digit i
 

@@ -44,11 +44,13 @@ TEST_F(Catalogue, BarGamesComeFirstByPositionAndHiddenOnesAreDropped) {
 TEST_F(Catalogue, ATitleIsInTheLanguageOrElseEnglishOrElseTheFirst) {
   settings.locale = "pt_BR";
   LaunchWithGames({Game("A", 0, R"("Titles": [["ES", "uno"], ["EN", "one"]])"),
-                   Game("B", 0, R"("Titles": [["XX", "first"], ["fr", "deux"], ["ES", "dos"]])")});
+                   Game("B", 0, R"("Titles": [["XX", "first"], ["fr", "deux"], ["ES", "dos"]])"),
+                   Game("C", 0, R"("Titles": [["DE", "drei"], ["EN", "three"], ["EN", "THREE"]])")});
   auto& loader = LoadCatalogue();
   EXPECT_EQ(loader.GetGameName(0, ES), "uno");
   EXPECT_EQ(loader.GetGameName(0, FR), "one");
   EXPECT_EQ(loader.GetGameName(1, FR), "first");
+  EXPECT_EQ(loader.GetGameName(2, FR), "THREE") << "of several English titles, the last";
 
   loader.SetLanguage("ES");
   EXPECT_EQ(loader.Language(), ES);

@@ -70,6 +70,32 @@ TEST_F(Bar, OneIconThatLoadedDancesAndEnablingAgainRebuilds) {
   EXPECT_TRUE(Logged("[ORV-CrossPromo] Game icon not retrieved: ftp://c - FAIL"));
 }
 
+// Over its neighbours, it swells from 1 to 1.25 once a second and sways from -5 to 5 degrees every two, its widest
+// sway coming a quarter of a second after a swell.
+TEST_F(Bar, TheDancingIconSwellsAndSwaysAtItsPace) {
+  LaunchWithGames({Game("A", 1), Game("B", 2)});
+  Show(1000);
+  const auto boxes = Boxes();
+  const auto* dancer = *std::ranges::find_if(boxes, Dances);
+  const auto* other = boxes.front() == dancer ? boxes.back() : boxes.front();
+  EXPECT_EQ(dancer->Object().sortingOrder, 20);
+  EXPECT_NE(other->Object().sortingOrder, 20);
+
+  float widest = 0, leftmost = 0, largest = 0;
+  double swellAt = 0, swayAt = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    RunFrames();
+    const float scale = dancer->Object().LocalScale().x, sway = dancer->Object().LocalRotation();
+    if (scale > largest) std::tie(largest, swellAt) = std::pair{scale, Time::Now()};
+    if (sway > widest) std::tie(widest, swayAt) = std::pair{sway, Time::Now()};
+    leftmost = std::min(leftmost, sway);
+  }
+  EXPECT_NEAR(largest, 1.25f, 0.005f);
+  EXPECT_NEAR(widest, 5, 0.05f);
+  EXPECT_NEAR(leftmost, -5, 0.05f);
+  EXPECT_NEAR(std::fmod(swayAt - swellAt + 10, 1.0), 0.25, 0.03) << "the pace of the sway against the swell";
+}
+
 TEST_F(Bar, FramesRunOnRealTimeAndTheFadeOnGameTime) {
   LaunchWithGames({Game("A", 1, R"("Icon": ["asset:art/fx/star.svg", "asset:art/fx/dot.svg"])")});
   Show(1000);

@@ -1,3 +1,4 @@
+#include "Engine/Core/Time.h"
 #include "Engine/UI/VerticalLayout.h"
 #include "Orvane/CrossPromo/CrossPromoStoreButton.h"
 #include "Orvane/CrossPromo/CrossPromoStoreFeatured.h"
@@ -88,10 +89,12 @@ TEST_F(Store, TheButtonWaitsForTheCatalogueAndSpeaksThePlayersLanguage) {
   localization.SetLanguage(SystemLanguage::Japanese);
   EXPECT_EQ(button.m_moreGamesText->Text(), "Mais Jogos");
 
+  EXPECT_FLOAT_EQ(button.m_cloudsIMG->color.a, 0.5f) << "greyed until the catalogue is there";
   button.ClickOfferwallButton();
   RunSeconds(0.6);
   ASSERT_EQ(Scenes::ActiveName(), "Host");
   EXPECT_FALSE(button.m_loadingGO->Active());
+  EXPECT_FLOAT_EQ(button.m_cloudsIMG->color.a, 1);
   button.ClickOfferwallButton();
   RunFrames();
   EXPECT_EQ(Scenes::ActiveName(), "ORV_CrossPromoStore");
@@ -128,6 +131,26 @@ TEST_F(Store, WithNoFeaturableGameAllGetCellsOnContentOfLimitedWidth) {
   EXPECT_NEAR(Elements().at(4)->Object().Position().x, 158.3, 0.1);
 }
 
+// On content 900 wide: gaps of 45, cells of 240 by 312 with the title under a square icon, and a banner of 810 by
+// 474.609375 with the title in its bottom fifth.
+TEST_F(Store, TheBannerAndTheCellsTakeTheirShareOfTheWidth) {
+  LaunchWithGames({Game("A", 0, kFeatured), Game("B", 0)});
+  Device::Current().orientation = ScreenOrientation::LandscapeLeft;
+  ShowHost(900);
+  Enter();
+  const auto sizes = [](const CrossPromoStoreElement& element) {
+    return std::pair{element.Object().Size(), element.m_gameNameText->Object().Size().y};
+  };
+  const auto [banner, bannerTitle] = sizes(*Elements().at(0));
+  const auto [cell, cellTitle] = sizes(*Elements().at(1));
+  EXPECT_NEAR(banner.x, 810, 0.01);
+  EXPECT_NEAR(banner.y, 474.609375, 0.01);
+  EXPECT_NEAR(bannerTitle, 0.2f * banner.y, 0.01);
+  EXPECT_NEAR(cell.x, 240, 0.01);
+  EXPECT_NEAR(cell.y, 312, 0.01);
+  EXPECT_NEAR(cellTitle, 312 - 240, 0.01);
+}
+
 TEST_F(Store, GamesWithMissingOrMistypedFieldsStopNothing) {
   LaunchWithGames({R"({"Featured": 3, "Titles": [["EN"]]})", "{}", "7", Game("A", 0),
                    R"({"Icon": "x", "Titles": {"EN": 1}, "Color": 5, "CrossPromoBannerPosition": "1"})"});
@@ -156,6 +179,28 @@ TEST_F(Store, ALandscapeScreenIsTurnedForTheVisitEvenWithNoCatalogue) {
   EXPECT_EQ(Device::Current().orientation, ScreenOrientation::LandscapeLeft);
   EXPECT_EQ(Scenes::ActiveName(), "Host");
   EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+// A screen that was told to turn takes a while to do so, so for 5 s of game time the store keeps its content at most
+// 1000 wide on a screen that changes size; after them its margins stay as they were last set.
+TEST_F(Store, ATurnedStoreFollowsTheSizeOfItsScreenForFiveSeconds) {
+  Launch("{}");
+  Device::Current().orientation = ScreenOrientation::LandscapeLeft;
+  ShowHost(800);
+  const auto& store = Enter();
+  GameObject& safe = *Scenes::FindByName("Safe");
+  RunSeconds(1);
+  Time::SetScale(0);
+  RunSeconds(3);
+  Time::SetScale(1);
+  RunSeconds(3.5);
+  safe.SetSize({1200, 2000});
+  RunFrames(3);
+  EXPECT_EQ(store.m_gridGO->Size().x, 1000) << "within the 5 s, which stand still with the time scale at 0";
+  RunSeconds(1);
+  safe.SetSize({1600, 2000});
+  RunFrames(3);
+  EXPECT_GT(store.m_gridGO->Size().x, 1000) << "after them";
 }
 
 }  // namespace

@@ -71,6 +71,10 @@ TEST_F(PromoButton, TheDrawFollowsTheWeights) {
   for (const auto& [u, weight] : {std::pair{0.05f, 10}, {0.35f, 30}, {0.41f, 60}, {0.95f, 60}}) {
     EXPECT_EQ(MultipleCrossPromotionButton::Pick({{.prob = 60}, {.prob = 10}, {.prob = 30}}, u).prob, weight);
   }
+  // A weight of 0 is drawn only when nothing at all is left to take off the draw.
+  for (const auto& [u, weight] : {std::pair{0.0f, 0}, {0.01f, 5}}) {
+    EXPECT_EQ(MultipleCrossPromotionButton::Pick({{.prob = 0}, {.prob = 5}, {.prob = 0}}, u).prob, weight) << u;
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "Engine/Core/Time.h"
 #include "Engine/Host/Device.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/ScrollView.h"
@@ -12,17 +13,37 @@ namespace {
 
 using PromoEffects = EngineTest;
 
-TEST_F(PromoEffects, TurnSwellAndDriftAtTheirPace) {
+// An image that turns, pulses and drifts.
+GameObject& AddOrnament() {
   GameObject& object = Scenes::Root().AddChild("Ornament");
-  const auto& image = object.Add<Image>();
+  object.Add<Image>();
   object.Add<LocalRotateUI>();
   object.Add<LocalZoomEffectUI>();
   object.Add<ButtonCloudsEffect>();
+  return object;
+}
+
+TEST_F(PromoEffects, TurnSwellAndDriftAtTheirPace) {
+  GameObject& object = AddOrnament();
+  const auto& image = *object.Get<Image>();
   RunSeconds(1.25);
   EXPECT_NEAR(object.LocalRotation(), -250, 0.1);
   EXPECT_NEAR(object.LocalScale().x, 1.5, 0.001);
   EXPECT_NEAR(image.textureRect.min.x, 0.025, 0.0005);
   EXPECT_FLOAT_EQ(image.textureRect.Size().x, 2);
+}
+
+// They all run on game time: the turn and the pulse on the frame's, the drift on the physics steps'.
+TEST_F(PromoEffects, NothingMovesWhileTheTimeScaleIsZero) {
+  GameObject& object = AddOrnament();
+  const auto& image = *object.Get<Image>();
+  RunSeconds(0.25);
+  const float turned = object.LocalRotation(), scale = object.LocalScale().x, drift = image.textureRect.min.x;
+  Time::SetScale(0);
+  RunSeconds(0.5);
+  EXPECT_FLOAT_EQ(object.LocalRotation(), turned) << "the turn";
+  EXPECT_FLOAT_EQ(object.LocalScale().x, scale) << "the pulse";
+  EXPECT_FLOAT_EQ(image.textureRect.min.x, drift) << "the drift";
 }
 
 TEST_F(PromoEffects, ADenseScreenNeedsALongerSlideToDrag) {

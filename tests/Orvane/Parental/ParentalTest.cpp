@@ -75,10 +75,12 @@ TEST_F(ParentalTest, TheGateLetsInOnlyTheYearsOfGrownUps) {
 TEST_F(ParentalTest, AGateClosedWithoutAYearForgetsWhatAskedForIt) {
   Click("First");
   gate->PutChar(1);
+  gate->PutChar(9);
+  EXPECT_EQ(gate->solution->Text(), "19") << "each digit goes on the end of what was typed";
   gate->popup().Close();
   Settle();
   Click("Second");
-  EXPECT_EQ(gate->solution->Text(), "_ _ _ _") << "each opening starts empty";
+  EXPECT_EQ(gate->solution->Text(), "") << "each opening starts empty";
   for (const char digit : std::to_string(AgeVerification::CurrentYear() - 30)) gate->PutChar(digit - '0');
   EXPECT_EQ(ran, "Second");
   EXPECT_FALSE(gate->popup().isOpen());
@@ -98,6 +100,19 @@ TEST_F(ParentalTest, LinksMarkTheDepartureAndOpenOnlyWebAddresses) {
   panel->RRSS_URL[2] = "file:///etc/passwd";
   panel->socialMediaButtons[2]->onClick.Raise();
   EXPECT_THAT(opened, testing::ElementsAre(MakerAddresses::kSocialProfiles[1]));
+
+  ads->UnsetAppPausedInternally();
+  const char* text = R"(<link="https://www.example.org/help">help</link>)";
+  AddLabel(AddCanvas(Scenes::Root(), nullptr, 100), text, {.size = {900, 300}}, {.size = 80, .rich = true})
+      .Object()
+      .Add<OpenHyperlinks>();
+  RunFrames(2);
+  InputFeed::FingerDown(0, Screen::Bounds().Center());
+  InputFeed::FingerUp(0);
+  RunFrames(2);
+  ads->ShowAppOpenAd();
+  EXPECT_EQ(opened.back(), "https://www.example.org/help");
+  EXPECT_FALSE(ads->appOpen().showing) << "no app-open ad on the way back from a link in a text";
 }
 
 TEST_F(ParentalTest, TheFixedAddressesHaveTheFormsOfTheStoreAndTheMakersSite) {

@@ -83,14 +83,21 @@ TEST_F(RemotePopupsTest, OnlyTheFirstOfTheHighestPriorityOpensAndTheCountSaysHow
   Begin(R"({"popups": [{"name": "A", "anyConditions": [{"game_moment": "back_to_menu"}]},
                        {"name": "B", "anyConditions": [{"game_moment": "back_to_menu"}]},
                        {"name": "C", "anyConditions": [{"game_moment": "back_to_menu"}]}]})");
-  Add("A", 5);
+  RemoteConfigPopup& a = Add("A", 5);
   Add("B", 5);
-  Add("C", 9);
+  RemoteConfigPopup& c = Add("C", 9);
   Settle();
   EXPECT_EQ(manager->InvokeGameMoment(GameMoment::back_to_menu), 2);
   EXPECT_THAT(Open(), ElementsAre("C"));
   EXPECT_EQ(manager->InvokeGameMoment(GameMoment::back_to_menu), 1) << "the open one is not offered again";
   EXPECT_THAT(Open(), ElementsAre("C", "A"));
+
+  a.popup().Close();
+  c.popup().Close();
+  Settle();
+  manager->enqueuePopups = true;
+  EXPECT_EQ(manager->InvokeGameMoment(GameMoment::back_to_menu), 2);
+  EXPECT_TRUE(a.popup().isOpen() && c.popup().isOpen()) << "with enqueuePopups, every popup that is ready opens";
 }
 
 TEST_F(RemotePopupsTest, OnlyTheSetsOfTheRaisedMomentAreTestedAndAnUnknownMomentIsSkipped) {
@@ -108,6 +115,50 @@ TEST_F(RemotePopupsTest, OnlyTheSetsOfTheRaisedMomentAreTestedAndAnUnknownMoment
   PopupManager::Instance()->CloseTopPopupIfAble();
   manager->ForceOpenPopupWithId("P");
   EXPECT_THAT(Events(), HasSubstr(R"("id":"P","moment":"none")"));
+}
+
+TEST_F(RemotePopupsTest, AnyComponentMayListenToOneMomentUntilItUnsubscribes) {
+  Begin(R"({"popups": []})");
+  Settle();
+  std::vector<GameMoment> heard;
+  manager->SubscribeToGameMoment(GameMoment::game_finish, *manager, [&heard](GameMoment m) { heard.push_back(m); });
+  manager->BackToMenu();
+  manager->GameFinished(1);
+  manager->UnsubscribeToGameMoment(GameMoment::game_finish, *manager);
+  manager->GameFinished(2);
+  EXPECT_THAT(heard, ElementsAre(GameMoment::game_finish));
+  EXPECT_EQ(manager->gamesPlayedCount(), 3) << "each finish adds the games that it counts";
+}
+
+TEST_F(RemotePopupsTest, ArrivingAtTheMenuIsBackToMenuUnlessItStartsTheSessionOrFollowsAnIgnoredScene) {
+  struct Case {
+    const char* name;
+    bool manualAppStartMoment;
+    std::vector<const char*> scenes;
+    const char* heard;
+  };
+  const Case cases[] = {
+      {"the first arrival starts the session, and is no return", false, {"Menu"}, "start_app "},
+      {"a later arrival is a return", false, {"Menu", "Game", "Menu"}, "start_app back_to_menu "},
+      {"after an ignored scene it is nothing", false, {"Menu", "Loading", "Menu"}, "start_app "},
+      {"with a manual start, the first arrival is a return", true, {"Menu"}, "back_to_menu "},
+  };
+  for (const auto& [name, manualAppStartMoment, scenes, heard] : cases) {
+    Begin(R"({"popups": []})");
+    manager->manualAppStartMoment = manualAppStartMoment;
+    manager->ignoredSceneNames = {"Loading"};
+    for (const char* scene : {"Menu", "Game", "Loading"}) Scenes::Register({scene, [](GameObject&) {}});
+    Settle();
+    std::string moments;
+    for (const GameMoment moment : {GameMoment::start_app, GameMoment::back_to_menu}) {
+      manager->SubscribeToGameMoment(moment, *manager, [&moments](GameMoment m) { moments.append(NameOf(m)) += ' '; });
+    }
+    for (const char* scene : scenes) {
+      Scenes::Load(scene);
+      RunFrames(2);
+    }
+    EXPECT_EQ(moments, heard) << name;
+  }
 }
 
 // A popup that was waiting for them still registers, without conditions: no moment opens it, but it can be forced.
@@ -210,8 +261,10 @@ TEST_F(RemotePopupsTest, TheBeforeAdPopupsComeFirstAndTheAdWhenTheyHaveGone) {
   Begin(R"({"popups": [{"name": "P", "anyConditions": [{"game_moment": "before_ad"}]}]})");
   Add("P");
   Settle();
-  int calls = 0;
+  int calls = 0, earlier = 0, joined = 0;
+  manager->interstitialClosedCallback.Add(*this, [&earlier] { ++earlier; });
   EXPECT_EQ(manager->BeforeInterstitial([&calls] { ++calls; }), 1);
+  manager->interstitialClosedCallback.Add(*this, [&joined] { ++joined; });
   Settle();
   EXPECT_FALSE(OnScreen(Sdk::TestAds::kCloseButton));
   PopupManager::Instance()->CloseTopPopupIfAble();
@@ -219,6 +272,8 @@ TEST_F(RemotePopupsTest, TheBeforeAdPopupsComeFirstAndTheAdWhenTheyHaveGone) {
   ASSERT_TRUE(OnScreen(Sdk::TestAds::kCloseButton));
   Click(Sdk::TestAds::kCloseButton);
   EXPECT_EQ(calls, 1);
+  EXPECT_EQ(joined, 1) << "whoever subscribes to the armed hand-off is called with its callback";
+  EXPECT_EQ(earlier, 0) << "a new hand-off replaces the subscribers of the one before";
 }
 
 TEST_F(RemotePopupsTest, AnAnsweredRatePromptNeverRegistersAndRatingAnswersEvenIfTheReviewFails) {

@@ -36,7 +36,9 @@ void RemoteConfigPopup::SubscribeToEvents() {
     }
     moments.insert(*moment);  // "none" and "Count" have no moment to listen to, and are left unheard
   }
-  for (const GameMoment moment : moments) manager->SubscribeToGameMoment(moment, *this);
+  for (const GameMoment moment : moments) {
+    manager->SubscribeToGameMoment(moment, *this, [this](GameMoment raised) { AddToShowListIfConditionsMet(raised); });
+  }
 }
 
 void RemoteConfigPopup::UnsubscribeToEvents() {

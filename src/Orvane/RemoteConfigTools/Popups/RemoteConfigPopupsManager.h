@@ -47,6 +47,8 @@ class RemoteConfigPopupsManager : public Singleton<RemoteConfigPopupsManager> {
   // Each is raised once, and then forgets its subscribers.
   Event<> OnPopupInfoReady;   // after the attempt to read the popups, whether or not it succeeded
   Event<> OnPopupQueueEnded;  // when no registered popup is open or waiting any more
+  // Called when the interstitial of a hand-off has gone. Each hand-off replaces its subscribers with its own callback.
+  Event<> interstitialClosedCallback;
 
   int sessionCount() const { return _sessionCount; }
   double sessionTotalSeconds() const;
@@ -65,9 +67,10 @@ class RemoteConfigPopupsManager : public Singleton<RemoteConfigPopupsManager> {
   bool IsPopupInJson(const std::string& name) const;
   void ForceOpenPopupWithId(const std::string& name);
 
-  // The popup's owner object owns the subscription.
-  void SubscribeToGameMoment(GameMoment moment, RemoteConfigPopup& popup);
-  void UnsubscribeToGameMoment(GameMoment moment, RemoteConfigPopup& popup);
+  // A listener of one moment, dropped with its owner.
+  using OnGameMomentCallback = std::function<void(GameMoment)>;
+  void SubscribeToGameMoment(GameMoment moment, Component& owner, OnGameMomentCallback callback);
+  void UnsubscribeToGameMoment(GameMoment moment, const Component& owner);
   bool CheckConditions(const PopupConditions& conditions) const;
   void AddToConditionMetSet(RemoteConfigPopup& popup);
 
@@ -109,7 +112,6 @@ class RemoteConfigPopupsManager : public Singleton<RemoteConfigPopupsManager> {
   std::array<Event<GameMoment>, kGameMomentCount> OnMoment;
   std::vector<Ref<RemoteConfigPopup>> popupsConditionMet;  // highest priority first, one for each priority
 
-  std::function<void()> interstitialClosedCallback;
   bool _showInterstitialOnClose = false;
 
   bool loadAttempted_ = false;

@@ -27,7 +27,8 @@ int RemoteConfigPopupsManager::BeforeInterstitial(std::function<void()> callback
     return 0;
   }
   _showInterstitialOnClose = true;
-  interstitialClosedCallback = std::move(callbackOnClose);
+  interstitialClosedCallback.Clear();
+  if (callbackOnClose) interstitialClosedCallback.Add(*this, std::move(callbackOnClose));
   OnPopupQueueEnded.Remove(*this);
   OnPopupQueueEnded.Add(*this, &RemoteConfigPopupsManager::ShowInterstitialOnQueueEnd);
   const int opened = InvokeGameMoment(GameMoment::before_ad);
@@ -49,8 +50,8 @@ Routine RemoteConfigPopupsManager::AwaitInterstitialEnd() {
     auto* ads = Ads();
     return !ads || !ads->interstitial().showing;
   });
-  // It stays, until the next hand-off replaces it; a copy runs, in case it starts that hand-off itself.
-  if (auto callback = interstitialClosedCallback) callback();
+  // The subscribers stay until the next hand-off replaces them, even one that a subscriber starts.
+  interstitialClosedCallback.Raise();
 }
 
 }  // namespace Orvane

@@ -14,12 +14,13 @@ Event<GameMoment>* RemoteConfigPopupsManager::MomentSlot(GameMoment moment) {
   return index >= 0 && index < kGameMomentCount ? &OnMoment[index] : nullptr;
 }
 
-void RemoteConfigPopupsManager::SubscribeToGameMoment(GameMoment moment, RemoteConfigPopup& popup) {
-  if (auto* slot = MomentSlot(moment)) slot->Add(popup, &RemoteConfigPopup::AddToShowListIfConditionsMet);
+void RemoteConfigPopupsManager::SubscribeToGameMoment(GameMoment moment, Component& owner,
+                                                      OnGameMomentCallback callback) {
+  if (auto* slot = MomentSlot(moment)) slot->Add(owner, std::move(callback));
 }
 
-void RemoteConfigPopupsManager::UnsubscribeToGameMoment(GameMoment moment, RemoteConfigPopup& popup) {
-  if (auto* slot = MomentSlot(moment)) slot->Remove(popup);
+void RemoteConfigPopupsManager::UnsubscribeToGameMoment(GameMoment moment, const Component& owner) {
+  if (auto* slot = MomentSlot(moment)) slot->Remove(owner);
 }
 
 // Like a set ordered by priority: a popup whose priority is there already is not added.
