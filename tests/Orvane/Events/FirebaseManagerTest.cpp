@@ -2,6 +2,7 @@
 
 #include "Engine/Host/Device.h"
 #include "Engine/Storage/Files.h"
+#include "Orvane/Events/ButtonTapEvent.h"
 #include "Orvane/Events/FirebaseEventSender.h"
 #include "Orvane/Events/OnANREventSender.h"
 #include "Orvane/Events/OnLowMemoryEventSender.h"
@@ -52,11 +53,14 @@ TEST_F(FirebaseManagerTest, EventsWaitForTheDependencyCheckButNotForTheFetch) {
 }
 
 TEST_F(FirebaseManagerTest, AFailureAtEitherStepIsLoggedAndRetried) {
+  const auto& firebase = Sdk::Use<Sdk::Firebase, RecordingFirebase>();
   LocalFirebase::kDependencyCheck.Set(Outcome::Fail);
   LocalFirebase::kFetch.Set(Outcome::Fail);
   auto& manager = AddManager();
+  manager.LogEvent("held");
   RunSeconds(1);
   EXPECT_TRUE(Logged("Could not resolve all Firebase dependencies: Unavailable"));
+  EXPECT_THAT(firebase.calls, ElementsAre("held")) << "a failed check still hands over the events that it held";
 
   LocalFirebase::kDependencyCheck.Set(Outcome::Succeed);
   RunSeconds(2);
@@ -85,8 +89,11 @@ TEST_F(FirebaseManagerTest, EventsFanOutToTheFileWithTheirTypes) {
   auto& events = object.Add<EventManager>();
   events.eventSenders = {object.Add<FirebaseEventSender>()};
   object.Add<OnLowMemoryEventSender>();
+  auto& button = object.AddChild("Play").Add<Button>();
+  button.Object().Add<ButtonTapEvent>("Play", "Menu");
   RunFrames();
 
+  button.onClick.Raise();
   events.Send("mixed", {{"double", 2.0}, {"long", 3}, {"text", "x"}});
   object.Add<OnANREventSender>().OnANRDetected(4);
   Device::Current().memoryMegabytes = 2560;
@@ -95,7 +102,8 @@ TEST_F(FirebaseManagerTest, EventsFanOutToTheFileWithTheirTypes) {
   Device::Current().onLowMemory.Raise();
   RunFrames();
   EXPECT_EQ(Files::Read(dataFolder.Path() / LocalFirebase::kEventsFile),
-            R"({"event":"mixed","parameters":{"double":2.0,"long":3,"text":"x"}}
+            R"({"event":"button_tap","parameters":{"button_name":"Play","button_screen_name":"Menu"}}
+{"event":"mixed","parameters":{"double":2.0,"long":3,"text":"x"}}
 {"event":"ANR","parameters":{"count":"4"}}
 {"event":"low_memory","parameters":{"action":"none","memory":"2","model":"Slate"}}
 )");
