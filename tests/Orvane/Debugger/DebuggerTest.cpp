@@ -36,6 +36,9 @@ TEST_F(DebuggerTest, EachKindOfLineHasItsPaneWhichScrollsToItsEnd) {
 
 TEST_F(DebuggerTest, AShakeTogglesItInEveryFrame) {
   console.shakeAccelerationToggle = 4;
+  Device::Current().acceleration = {0, 2, 0};
+  RunFrames();
+  EXPECT_FALSE(console.canvas->Active()) << "a squared acceleration of exactly the threshold is no shake";
   Device::Current().acceleration = {0, 2, 1};
   for (const bool shown : {true, false, true}) {
     RunFrames();

@@ -28,6 +28,22 @@ TEST_F(UtilitiesTest, AShakeLastsUntilTheSmoothedValueCatchesUp) {
   EXPECT_EQ(shakes, 24);  // 3 (59/60)^n stays above 2 up to n = 24
 }
 
+TEST_F(UtilitiesTest, AJoltOfExactlyTheThresholdIsAShake) {
+  for (const auto& [jolt, shakes] : {std::pair{2.f, true}, {1.999f, false}}) {
+    Device::Current().acceleration = {};
+    auto& sensor = Scenes::Root().AddChild("Sensor").Add<Accelerometer>();
+    sensor.accelerometerUpdateInterval = 0;  // the smoothed value stays where it started
+    bool shaken = false;
+    sensor.OnShake.Add(*this, [&] { shaken = true; });
+    RunFrames();
+    Device::Current().acceleration.x = jolt;
+    RunFrames();
+    EXPECT_EQ(shaken, shakes) << "a jolt of " << jolt << " g against a threshold of 2 g";
+    sensor.Object().Destroy();
+    RunFrames();
+  }
+}
+
 TEST_F(UtilitiesTest, AMaskIsAllSetOnlyWithExactlyThoseBits) {
   EnumMask mask;
   mask.SetAll(3);
