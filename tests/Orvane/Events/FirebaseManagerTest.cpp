@@ -52,6 +52,23 @@ TEST_F(FirebaseManagerTest, EventsWaitForTheDependencyCheckButNotForTheFetch) {
   EXPECT_EQ(manager.initializationStatus(), InitializationStatus::PENDING);
 }
 
+TEST_F(FirebaseManagerTest, EachStartHoldsEventsDuringItsOwnCheckAndPassesAgain) {
+  const auto& firebase = Sdk::Use<Sdk::Firebase, RecordingFirebase>();
+  auto& manager = AddManager();
+  int passes = 0;
+  manager.OnInitializationPass.Add(*this, [&passes] { ++passes; });
+  RunSeconds(1);
+  ASSERT_EQ(passes, 1);
+
+  manager.StartInitialization();
+  EXPECT_EQ(manager.initializationStatus(), InitializationStatus::PENDING);
+  manager.LogEvent("during the second check");
+  EXPECT_EQ(std::ranges::count(firebase.calls, "during the second check"), 0) << "a new start checks again, and holds";
+  RunSeconds(1);
+  EXPECT_EQ(std::ranges::count(firebase.calls, "during the second check"), 1);
+  EXPECT_EQ(passes, 2);
+}
+
 TEST_F(FirebaseManagerTest, AFailureAtEitherStepIsLoggedAndRetried) {
   const auto& firebase = Sdk::Use<Sdk::Firebase, RecordingFirebase>();
   LocalFirebase::kDependencyCheck.Set(Outcome::Fail);
