@@ -64,6 +64,14 @@ TEST_F(NetworkTest, ServicesMayStillPassAfterTheTimeOut) {
   EXPECT_THAT(reports, ElementsAre("failed", "passed"));
 }
 
+TEST_F(NetworkTest, AllFailingAfterTheTimeOutIsNotReportedAgain) {
+  WatchTwoServices();
+  RunSeconds(30.5);
+  a->InitializationFail();
+  b->InitializationFail();
+  EXPECT_THAT(reports, ElementsAre("failed")) << "a failure is reported once, by the time-out or by all failing";
+}
+
 TEST_F(NetworkTest, EachChangeOfReachabilityIsReportedButAnOfflineStartIsNot) {
   using enum NetworkReachability;
   auto& manager = Scenes::Root().AddChild("Network").Add<NetworkManager>();
