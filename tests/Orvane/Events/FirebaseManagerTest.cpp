@@ -2,8 +2,10 @@
 
 #include "Engine/Host/Device.h"
 #include "Engine/Storage/Files.h"
+#include "Orvane/Events/BaseEventSender.h"
 #include "Orvane/Events/ButtonTapEvent.h"
 #include "Orvane/Events/FirebaseEventSender.h"
+#include "Orvane/Events/NetworkDisconnectionEventSender.h"
 #include "Orvane/Events/OnANREventSender.h"
 #include "Orvane/Events/OnLowMemoryEventSender.h"
 #include "Sdk/Firebase/LocalFirebase.h"
@@ -22,6 +24,17 @@ struct RecordingFirebase : LocalFirebase {
   void LogEvent(const std::string& name, const std::vector<Parameter>&) override { calls.push_back(name); }
 
   std::vector<std::string> calls;
+};
+
+// Notes each event that reaches it, after its own name.
+struct RecordingSender : BaseEventSender {
+  void Send(const std::string& eventName, const std::vector<EventManager::Parameter>& parameters) override {
+    sent->push_back(fmt::format("{} {} {}", name, eventName, parameters.size()));
+  }
+  void Send(const std::string& eventName) override { sent->push_back(fmt::format("{} {}", name, eventName)); }
+
+  std::string name;
+  std::vector<std::string>* sent = nullptr;
 };
 
 struct FirebaseManagerTest : EngineTest {
@@ -101,6 +114,21 @@ TEST_F(FirebaseManagerTest, ValuesReadAsTextAndOutlastARunWhoseFetchFails) {
   EXPECT_EQ(failed.GetValue("text"), "hi");
 }
 
+TEST_F(FirebaseManagerTest, EachSenderGetsEveryEventOnceInTheirOrder) {
+  std::vector<std::string> sent;
+  auto& object = Scenes::Root().AddChild("Events");
+  auto& events = object.Add<EventManager>();
+  for (const char* name : {"first", "second"}) {
+    auto& sender = object.Add<RecordingSender>();
+    sender.name = name;
+    sender.sent = &sent;
+    events.eventSenders.push_back(sender);
+  }
+  events.Send("bare");
+  events.Send("one", "key", "value");
+  EXPECT_THAT(sent, ElementsAre("first bare", "second bare", "first one 1", "second one 1"));
+}
+
 TEST_F(FirebaseManagerTest, EventsFanOutToTheFileWithTheirTypes) {
   auto& object = AddManager().Object();
   auto& events = object.Add<EventManager>();
@@ -111,6 +139,7 @@ TEST_F(FirebaseManagerTest, EventsFanOutToTheFileWithTheirTypes) {
   RunFrames();
 
   button.onClick.Raise();
+  object.Add<NetworkDisconnectionEventSender>().OnConnectionLost();
   events.Send("mixed", {{"double", 2.0}, {"long", 3}, {"text", "x"}});
   object.Add<OnANREventSender>().OnANRDetected(4);
   Device::Current().memoryMegabytes = 2560;
@@ -120,6 +149,7 @@ TEST_F(FirebaseManagerTest, EventsFanOutToTheFileWithTheirTypes) {
   RunFrames();
   EXPECT_EQ(Files::Read(dataFolder.Path() / LocalFirebase::kEventsFile),
             R"({"event":"button_tap","parameters":{"button_name":"Play","button_screen_name":"Menu"}}
+{"event":"no_internet_connection","parameters":{}}
 {"event":"mixed","parameters":{"double":2.0,"long":3,"text":"x"}}
 {"event":"ANR","parameters":{"count":"4"}}
 {"event":"low_memory","parameters":{"action":"none","memory":"2","model":"Slate"}}
