@@ -98,19 +98,21 @@ TEST_F(PopupTest, OneReopenedBeforeItSurfacesStaysWhereItWas) {
 
 TEST_F(PopupTest, TheQueueGoesByPriorityAndHoldsOneOfEach) {
   Popup &a = Add("A"), &c = Add("C", 5), &refused = Add("D", 5), &e = Add("E", 9), &withdrawn = Add("F", 7);
-  for (Popup* popup : {&a, &c, &refused, &e, &withdrawn}) popup->Open();
+  Popup& lowest = Add("G", 0);
+  for (Popup* popup : {&a, &c, &refused, &e, &withdrawn, &lowest}) popup->Open();
   withdrawn.Close();
   EXPECT_TRUE(c.isOpen());
   EXPECT_FALSE(refused.isOpen());
-  EXPECT_EQ(manager->enqueuedPopupCount(), 2);
+  EXPECT_EQ(manager->enqueuedPopupCount(), 3) << "from priority 0 up a popup waits its turn";
 
   a.Close();
   EXPECT_EQ(OrderOf(e._canvas), 1000);
   EXPECT_EQ(Touchable(), "E");
   e.Close();
   c.Close();
+  lowest.Close();
   refused.Open();
-  EXPECT_EQ(history, "+A+E-A+C-E-C+D");
+  EXPECT_EQ(history, "+A+E-A+C-E+G-C-G+D");
 }
 
 TEST_F(PopupTest, ASceneTakesItsPopupsWithItAndLeavesTheOthersUsable) {

@@ -30,7 +30,7 @@ TEST_F(UtilitiesTest, AShakeLastsUntilTheSmoothedValueCatchesUp) {
 
 TEST_F(UtilitiesTest, AJoltOfExactlyTheThresholdIsAShake) {
   for (const auto& [jolt, shakes] : {std::pair{2.f, true}, {1.999f, false}}) {
-    Device::Current().acceleration = {};
+    Device::Current().acceleration = {0, -1, 0};
     auto& sensor = Scenes::Root().AddChild("Sensor").Add<Accelerometer>();
     sensor.accelerometerUpdateInterval = 0;  // the smoothed value stays where it started
     bool shaken = false;
