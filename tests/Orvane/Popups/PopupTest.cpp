@@ -9,6 +9,9 @@ namespace {
 
 using testing::ElementsAre;
 
+// Owns a subscription for as long as a test needs it.
+struct Listener : Referable {};
+
 struct PopupTest : EngineTest {
   PopupTest() {
     Build([this](GameObject& object) { manager = AddPopupManager(object, kWhite); }).KeepAcrossScenes();
@@ -94,6 +97,28 @@ TEST_F(PopupTest, OneReopenedBeforeItSurfacesStaysWhereItWas) {
   b.Close();
   EXPECT_THAT(manager->OpenPopupNames(), ElementsAre("A"));
   EXPECT_EQ(Touchable(), "A");
+}
+
+TEST_F(PopupTest, TheStackLogsEachStepInItsOwnWords) {
+  std::vector<std::string> lines;
+  const Listener listener;
+  Log::OnLine().Add(listener, [&lines](Log::Level level, const std::string& line) {
+    if (line.starts_with("[Popup")) lines.push_back((level == Log::Level::Warning ? "warning " : "") + line);
+  });
+  Popup &a = Add("A"), &b = Add("B");
+  a.Open();
+  b.Open();
+  a.Close();
+  b.Close();
+  EXPECT_THAT(lines, ElementsAre("[Popup.Open] name = A", "[PopupManager.Push] Background opened",
+                                 "[PopupManager.Push] A order: 1000; Background order: 999; stack count = 1",
+                                 "[Popup.Open] name = B",
+                                 "[PopupManager.Push] B order: 1100; Background order: 1099; stack count = 2",
+                                 "[Popup.Close] name = A",
+                                 "warning [PopupManager.Pop] WARNING: trying to remove popup not on top of stack",
+                                 "warning [Popup] WARNING: trying to close but not in top of the popup stack",
+                                 "[Popup.Close] name = B", "[PopupManager.Pop] Background closed",
+                                 "[PopupManager.Pop] stack count = 0", "[PopupManager.Pop] stack count = 0"));
 }
 
 TEST_F(PopupTest, TheQueueGoesByPriorityAndHoldsOneOfEach) {

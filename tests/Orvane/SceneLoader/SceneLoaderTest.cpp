@@ -56,6 +56,7 @@ TEST_F(SceneLoaderTest, TwoTapsLoadOnceByWayOfTheLoadingScene) {
   Click("Test");
   EXPECT_THAT(story, ElementsAre("open", "open", "save", "LoadingScene", "close", "Away"));
   EXPECT_TRUE(Logged("Loading scene that is currently being loaded: Away"));
+  EXPECT_TRUE(Logged("Start loading Away") && Logged("End loading Away"));
   EXPECT_EQ(screen->progressText->Text(), "50 %");
   EXPECT_EQ(loader->loadingScreenIdx(), -1);
 }
