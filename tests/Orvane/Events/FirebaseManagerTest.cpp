@@ -140,6 +140,7 @@ TEST_F(FirebaseManagerTest, EventsFanOutToTheFileWithTheirTypes) {
 
   button.onClick.Raise();
   object.Add<NetworkDisconnectionEventSender>().OnConnectionLost();
+  EXPECT_TRUE(Logged("[NetworkDisconnectionEventSender] Event sent: 'no_internet_connection'"));
   events.Send("mixed", {{"double", 2.0}, {"long", 3}, {"text", "x"}});
   object.Add<OnANREventSender>().OnANRDetected(4);
   Device::Current().memoryMegabytes = 2560;

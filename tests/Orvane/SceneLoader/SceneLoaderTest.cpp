@@ -70,6 +70,16 @@ TEST_F(SceneLoaderTest, AScreenOpenedForALoadThatIsRefusedCloses) {
   EXPECT_TRUE(Logged("Loading scene that is currently loaded: Home"));
 }
 
+TEST_F(SceneLoaderTest, EachPauseFlushesThePreferencesOnceAndSaysSo) {
+  for (int pause = 0; pause < 2; ++pause) {
+    runtime->SetInBackground(true);
+    runtime->SetInBackground(false);
+    RunFrames();
+  }
+  EXPECT_THAT(story, ElementsAre("save", "save")) << "the flush is announced before it, on leaving alone";
+  EXPECT_EQ(std::ranges::count(logged, "PlayerPrefs Save"), 2);
+}
+
 TEST_F(SceneLoaderTest, TheLoadWaitsForTheAdToCloseOrToFail) {
   loader->LoadSceneAfterInterstitial("Away");
   Settle();
