@@ -20,6 +20,8 @@ TEST_F(DebuggerTest, EachKindOfLineHasItsPaneWhichScrollsToItsEnd) {
   console.Log("dropped", "", Debugger::kException);
   console.toggleButton->onClick.Raise();
   RunFrames();
+  EXPECT_TRUE(console.texts[console.startLogType]->Running()) << "the console opens on its starting pane";
+  EXPECT_FALSE(console.texts[Debugger::kError]->Running());
   EXPECT_EQ(console.scrollRect->Offset(), 0);
 
   console.buttons[Debugger::kWarning]->onClick.Raise();

@@ -1,4 +1,5 @@
 #include "Engine/Graphics/Screen.h"
+#include "Engine/Host/Application.h"
 #include "Engine/UI/Pointers.h"
 #include "Orvane/Popups/ExitPanel.h"
 #include "Orvane/Popups/PopupTemplates.h"
@@ -157,15 +158,24 @@ TEST_F(PopupTest, ASceneTakesItsPopupsWithItAndLeavesTheOthersUsable) {
 
 TEST_F(PopupTest, TheBackKeyAsksToLeaveOnlyWhenItHasNothingToClose) {
   Popup &other = Add("A"), &exit = Add("Exit");
-  Build([&](GameObject& object) {
-    auto& panel = object.Add<ExitPanel>();
+  GameObject& object = Build([&](GameObject& it) {
+    auto& panel = it.Add<ExitPanel>();
     panel._popup = exit;
-    panel.exitButton = object.Add<Button>();
+    panel.exitButton = it.AddChild("Leave").Add<Button>();
+    panel.closeButtons = {it.AddChild("Stay").Add<Button>()};
   });
+  const ExitPanel& panel = *object.Get<ExitPanel>();
   other.Open();
   RunFrames();
   for (int press = 0; press < 3; ++press) PressBack();
   EXPECT_EQ(history, "+A-A+Exit-Exit");
+
+  PressBack();
+  panel.closeButtons.front()->onClick.Raise();
+  EXPECT_EQ(history, "+A-A+Exit-Exit+Exit-Exit") << "the panel's other button closes it";
+  EXPECT_FALSE(Application::QuitRequested());
+  panel.exitButton->onClick.Raise();
+  EXPECT_TRUE(Application::QuitRequested());
 }
 
 }  // namespace
