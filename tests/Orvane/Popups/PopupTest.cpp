@@ -124,21 +124,28 @@ TEST_F(PopupTest, TheStackLogsEachStepInItsOwnWords) {
 
 TEST_F(PopupTest, TheQueueGoesByPriorityAndHoldsOneOfEach) {
   Popup &a = Add("A"), &c = Add("C", 5), &refused = Add("D", 5), &e = Add("E", 9), &withdrawn = Add("F", 7);
-  Popup& lowest = Add("G", 0);
-  for (Popup* popup : {&a, &c, &refused, &e, &withdrawn, &lowest}) popup->Open();
+  for (Popup* popup : {&a, &c, &refused, &e, &withdrawn}) popup->Open();
   withdrawn.Close();
   EXPECT_TRUE(c.isOpen());
   EXPECT_FALSE(refused.isOpen());
-  EXPECT_EQ(manager->enqueuedPopupCount(), 3) << "from priority 0 up a popup waits its turn";
+  EXPECT_EQ(manager->enqueuedPopupCount(), 2);
 
   a.Close();
   EXPECT_EQ(OrderOf(e._canvas), 1000);
   EXPECT_EQ(Touchable(), "E");
   e.Close();
   c.Close();
-  lowest.Close();
   refused.Open();
-  EXPECT_EQ(history, "+A+E-A+C-E+G-C-G+D");
+  EXPECT_EQ(history, "+A+E-A+C-E-C+D");
+}
+
+TEST_F(PopupTest, APopupOfPriorityZeroWaitsItsTurn) {
+  Popup &a = Add("A"), &zero = Add("Zero", 0);
+  a.Open();
+  zero.Open();
+  EXPECT_EQ(manager->enqueuedPopupCount(), 1) << "from priority 0 up a popup waits while another is open";
+  a.Close();
+  EXPECT_EQ(history, "+A+Zero-A");
 }
 
 TEST_F(PopupTest, ASceneTakesItsPopupsWithItAndLeavesTheOthersUsable) {
