@@ -20,6 +20,8 @@ TEST_F(DebuggerTest, EachKindOfLineHasItsPaneWhichScrollsToItsEnd) {
   console.Log("dropped", "", Debugger::kException);
   console.toggleButton->onClick.Raise();
   RunFrames();
+  EXPECT_TRUE(console.texts[console.startLogType]->Running()) << "the console opens on its starting pane";
+  EXPECT_FALSE(console.texts[Debugger::kError]->Running());
   EXPECT_EQ(console.scrollRect->Offset(), 0);
 
   console.buttons[Debugger::kWarning]->onClick.Raise();
@@ -36,6 +38,9 @@ TEST_F(DebuggerTest, EachKindOfLineHasItsPaneWhichScrollsToItsEnd) {
 
 TEST_F(DebuggerTest, AShakeTogglesItInEveryFrame) {
   console.shakeAccelerationToggle = 4;
+  Device::Current().acceleration = {0, 2, 0};
+  RunFrames();
+  EXPECT_FALSE(console.canvas->Active()) << "a squared acceleration of exactly the threshold is no shake";
   Device::Current().acceleration = {0, 2, 1};
   for (const bool shown : {true, false, true}) {
     RunFrames();

@@ -2,7 +2,10 @@
 
 #include "Engine/Host/Device.h"
 #include "Engine/Storage/Files.h"
+#include "Orvane/Events/BaseEventSender.h"
+#include "Orvane/Events/ButtonTapEvent.h"
 #include "Orvane/Events/FirebaseEventSender.h"
+#include "Orvane/Events/NetworkDisconnectionEventSender.h"
 #include "Orvane/Events/OnANREventSender.h"
 #include "Orvane/Events/OnLowMemoryEventSender.h"
 #include "Sdk/Firebase/LocalFirebase.h"
@@ -21,6 +24,17 @@ struct RecordingFirebase : LocalFirebase {
   void LogEvent(const std::string& name, const std::vector<Parameter>&) override { calls.push_back(name); }
 
   std::vector<std::string> calls;
+};
+
+// Notes each event that reaches it, after its own name.
+struct RecordingSender : BaseEventSender {
+  void Send(const std::string& eventName, const std::vector<EventManager::Parameter>& parameters) override {
+    sent->push_back(fmt::format("{} {} {}", name, eventName, parameters.size()));
+  }
+  void Send(const std::string& eventName) override { sent->push_back(fmt::format("{} {}", name, eventName)); }
+
+  std::string name;
+  std::vector<std::string>* sent = nullptr;
 };
 
 struct FirebaseManagerTest : EngineTest {
@@ -51,12 +65,32 @@ TEST_F(FirebaseManagerTest, EventsWaitForTheDependencyCheckButNotForTheFetch) {
   EXPECT_EQ(manager.initializationStatus(), InitializationStatus::PENDING);
 }
 
+TEST_F(FirebaseManagerTest, EachStartHoldsEventsDuringItsOwnCheckAndPassesAgain) {
+  const auto& firebase = Sdk::Use<Sdk::Firebase, RecordingFirebase>();
+  auto& manager = AddManager();
+  int passes = 0;
+  manager.OnInitializationPass.Add(*this, [&passes] { ++passes; });
+  RunSeconds(1);
+  ASSERT_EQ(passes, 1);
+
+  manager.StartInitialization();
+  EXPECT_EQ(manager.initializationStatus(), InitializationStatus::PENDING);
+  manager.LogEvent("during the second check");
+  EXPECT_EQ(std::ranges::count(firebase.calls, "during the second check"), 0) << "a new start checks again, and holds";
+  RunSeconds(1);
+  EXPECT_EQ(std::ranges::count(firebase.calls, "during the second check"), 1);
+  EXPECT_EQ(passes, 2);
+}
+
 TEST_F(FirebaseManagerTest, AFailureAtEitherStepIsLoggedAndRetried) {
+  const auto& firebase = Sdk::Use<Sdk::Firebase, RecordingFirebase>();
   LocalFirebase::kDependencyCheck.Set(Outcome::Fail);
   LocalFirebase::kFetch.Set(Outcome::Fail);
   auto& manager = AddManager();
+  manager.LogEvent("held");
   RunSeconds(1);
   EXPECT_TRUE(Logged("Could not resolve all Firebase dependencies: Unavailable"));
+  EXPECT_THAT(firebase.calls, ElementsAre("held")) << "a failed check still hands over the events that it held";
 
   LocalFirebase::kDependencyCheck.Set(Outcome::Succeed);
   RunSeconds(2);
@@ -80,13 +114,33 @@ TEST_F(FirebaseManagerTest, ValuesReadAsTextAndOutlastARunWhoseFetchFails) {
   EXPECT_EQ(failed.GetValue("text"), "hi");
 }
 
+TEST_F(FirebaseManagerTest, EachSenderGetsEveryEventOnceInTheirOrder) {
+  std::vector<std::string> sent;
+  auto& object = Scenes::Root().AddChild("Events");
+  auto& events = object.Add<EventManager>();
+  for (const char* name : {"first", "second"}) {
+    auto& sender = object.Add<RecordingSender>();
+    sender.name = name;
+    sender.sent = &sent;
+    events.eventSenders.push_back(sender);
+  }
+  events.Send("bare");
+  events.Send("one", "key", "value");
+  EXPECT_THAT(sent, ElementsAre("first bare", "second bare", "first one 1", "second one 1"));
+}
+
 TEST_F(FirebaseManagerTest, EventsFanOutToTheFileWithTheirTypes) {
   auto& object = AddManager().Object();
   auto& events = object.Add<EventManager>();
   events.eventSenders = {object.Add<FirebaseEventSender>()};
   object.Add<OnLowMemoryEventSender>();
+  auto& button = object.AddChild("Play").Add<Button>();
+  button.Object().Add<ButtonTapEvent>("Play", "Menu");
   RunFrames();
 
+  button.onClick.Raise();
+  object.Add<NetworkDisconnectionEventSender>().OnConnectionLost();
+  EXPECT_TRUE(Logged("[NetworkDisconnectionEventSender] Event sent: 'no_internet_connection'"));
   events.Send("mixed", {{"double", 2.0}, {"long", 3}, {"text", "x"}});
   object.Add<OnANREventSender>().OnANRDetected(4);
   Device::Current().memoryMegabytes = 2560;
@@ -95,7 +149,9 @@ TEST_F(FirebaseManagerTest, EventsFanOutToTheFileWithTheirTypes) {
   Device::Current().onLowMemory.Raise();
   RunFrames();
   EXPECT_EQ(Files::Read(dataFolder.Path() / LocalFirebase::kEventsFile),
-            R"({"event":"mixed","parameters":{"double":2.0,"long":3,"text":"x"}}
+            R"({"event":"button_tap","parameters":{"button_name":"Play","button_screen_name":"Menu"}}
+{"event":"no_internet_connection","parameters":{}}
+{"event":"mixed","parameters":{"double":2.0,"long":3,"text":"x"}}
 {"event":"ANR","parameters":{"count":"4"}}
 {"event":"low_memory","parameters":{"action":"none","memory":"2","model":"Slate"}}
 )");

@@ -1,4 +1,5 @@
 #include "Engine/Graphics/Screen.h"
+#include "Engine/Host/Application.h"
 #include "Engine/UI/Pointers.h"
 #include "Orvane/Popups/ExitPanel.h"
 #include "Orvane/Popups/PopupTemplates.h"
@@ -8,6 +9,9 @@ namespace Orvane {
 namespace {
 
 using testing::ElementsAre;
+
+// Owns a subscription for as long as a test needs it.
+struct Listener : Referable {};
 
 struct PopupTest : EngineTest {
   PopupTest() {
@@ -96,6 +100,28 @@ TEST_F(PopupTest, OneReopenedBeforeItSurfacesStaysWhereItWas) {
   EXPECT_EQ(Touchable(), "A");
 }
 
+TEST_F(PopupTest, TheStackLogsEachStepInItsOwnWords) {
+  std::vector<std::string> lines;
+  const Listener listener;
+  Log::OnLine().Add(listener, [&lines](Log::Level level, const std::string& line) {
+    if (line.starts_with("[Popup")) lines.push_back((level == Log::Level::Warning ? "warning " : "") + line);
+  });
+  Popup &a = Add("A"), &b = Add("B");
+  a.Open();
+  b.Open();
+  a.Close();
+  b.Close();
+  EXPECT_THAT(lines, ElementsAre("[Popup.Open] name = A", "[PopupManager.Push] Background opened",
+                                 "[PopupManager.Push] A order: 1000; Background order: 999; stack count = 1",
+                                 "[Popup.Open] name = B",
+                                 "[PopupManager.Push] B order: 1100; Background order: 1099; stack count = 2",
+                                 "[Popup.Close] name = A",
+                                 "warning [PopupManager.Pop] WARNING: trying to remove popup not on top of stack",
+                                 "warning [Popup] WARNING: trying to close but not in top of the popup stack",
+                                 "[Popup.Close] name = B", "[PopupManager.Pop] Background closed",
+                                 "[PopupManager.Pop] stack count = 0", "[PopupManager.Pop] stack count = 0"));
+}
+
 TEST_F(PopupTest, TheQueueGoesByPriorityAndHoldsOneOfEach) {
   Popup &a = Add("A"), &c = Add("C", 5), &refused = Add("D", 5), &e = Add("E", 9), &withdrawn = Add("F", 7);
   for (Popup* popup : {&a, &c, &refused, &e, &withdrawn}) popup->Open();
@@ -111,6 +137,15 @@ TEST_F(PopupTest, TheQueueGoesByPriorityAndHoldsOneOfEach) {
   c.Close();
   refused.Open();
   EXPECT_EQ(history, "+A+E-A+C-E-C+D");
+}
+
+TEST_F(PopupTest, APopupOfPriorityZeroWaitsItsTurn) {
+  Popup &a = Add("A"), &zero = Add("Zero", 0);
+  a.Open();
+  zero.Open();
+  EXPECT_EQ(manager->enqueuedPopupCount(), 1) << "from priority 0 up a popup waits while another is open";
+  a.Close();
+  EXPECT_EQ(history, "+A+Zero-A");
 }
 
 TEST_F(PopupTest, ASceneTakesItsPopupsWithItAndLeavesTheOthersUsable) {
@@ -130,15 +165,24 @@ TEST_F(PopupTest, ASceneTakesItsPopupsWithItAndLeavesTheOthersUsable) {
 
 TEST_F(PopupTest, TheBackKeyAsksToLeaveOnlyWhenItHasNothingToClose) {
   Popup &other = Add("A"), &exit = Add("Exit");
-  Build([&](GameObject& object) {
-    auto& panel = object.Add<ExitPanel>();
+  GameObject& object = Build([&](GameObject& it) {
+    auto& panel = it.Add<ExitPanel>();
     panel._popup = exit;
-    panel.exitButton = object.Add<Button>();
+    panel.exitButton = it.AddChild("Leave").Add<Button>();
+    panel.closeButtons = {it.AddChild("Stay").Add<Button>()};
   });
+  const ExitPanel& panel = *object.Get<ExitPanel>();
   other.Open();
   RunFrames();
   for (int press = 0; press < 3; ++press) PressBack();
   EXPECT_EQ(history, "+A-A+Exit-Exit");
+
+  PressBack();
+  panel.closeButtons.front()->onClick.Raise();
+  EXPECT_EQ(history, "+A-A+Exit-Exit+Exit-Exit") << "the panel's other button closes it";
+  EXPECT_FALSE(Application::QuitRequested());
+  panel.exitButton->onClick.Raise();
+  EXPECT_TRUE(Application::QuitRequested());
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ TEST_F(SceneLoaderTest, TwoTapsLoadOnceByWayOfTheLoadingScene) {
   Click("Test");
   EXPECT_THAT(story, ElementsAre("open", "open", "save", "LoadingScene", "close", "Away"));
   EXPECT_TRUE(Logged("Loading scene that is currently being loaded: Away"));
+  EXPECT_TRUE(Logged("Start loading Away") && Logged("End loading Away"));
   EXPECT_EQ(screen->progressText->Text(), "50 %");
   EXPECT_EQ(loader->loadingScreenIdx(), -1);
 }
@@ -66,6 +67,17 @@ TEST_F(SceneLoaderTest, AScreenOpenedForALoadThatIsRefusedCloses) {
     Settle();
     EXPECT_THAT(std::exchange(story, {}), ElementsAre("open", "close")) << scene;
   }
+  EXPECT_TRUE(Logged("Loading scene that is currently loaded: Home"));
+}
+
+TEST_F(SceneLoaderTest, EachPauseFlushesThePreferencesOnceAndSaysSo) {
+  for (int pause = 0; pause < 2; ++pause) {
+    runtime->SetInBackground(true);
+    runtime->SetInBackground(false);
+    RunFrames();
+  }
+  EXPECT_THAT(story, ElementsAre("save", "save")) << "the flush is announced before it, on leaving alone";
+  EXPECT_EQ(std::ranges::count(logged, "PlayerPrefs Save"), 2);
 }
 
 TEST_F(SceneLoaderTest, TheLoadWaitsForTheAdToCloseOrToFail) {
@@ -115,6 +127,35 @@ TEST_F(SceneLoaderTest, AProgressFormatWithAKeyFollowsTheLanguage) {
   Localization::Instance()->SetLanguage(SystemLanguage::Spanish);
   localized.UpdateProgressText(0.25f);
   EXPECT_EQ(localized.progressText->Text(), "Cargando 25.0%");
+}
+
+TEST_F(SceneLoaderTest, AButtonAsksForTheAdAndTheScreenThatItIsSetTo) {
+  ads->interstitial().OnShown.Add(*this, [this] { story.push_back("ad"); });
+  const struct {
+    int selectLoadingScreen;
+    bool showInterstitial;
+    std::vector<std::string> story;
+  } cases[] = {
+      {-1, false, {"save", "LoadingScene", "Away"}},
+      {-1, true, {"ad", "save", "LoadingScene", "Home"}},
+      {0, false, {"open", "save", "LoadingScene", "close", "Away"}},
+      {0, true, {"open", "ad", "save", "LoadingScene", "close", "Home"}},
+  };
+  for (const auto& [selectLoadingScreen, showInterstitial, expected] : cases) {
+    GameObject& object = Build([&](GameObject& it) {
+      auto& button = it.Add<ButtonLoadScene>();
+      button.button = it.Add<Button>();
+      button.sceneName = Scenes::ActiveName() == "Home" ? "Away" : "Home";
+      button.selectLoadingScreen = selectLoadingScreen;
+      button.showInterstitial = showInterstitial;
+    });
+    RunFrames();
+    object.Get<Button>()->onClick.Raise();
+    Settle();
+    if (OnScreen(Sdk::TestAds::kCloseButton)) Click(Sdk::TestAds::kCloseButton);
+    EXPECT_EQ(std::exchange(story, {}), expected)
+        << "loading screen " << selectLoadingScreen << (showInterstitial ? ", with" : ", without") << " the ad";
+  }
 }
 
 }  // namespace

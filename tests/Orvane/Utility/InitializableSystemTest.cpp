@@ -53,6 +53,11 @@ TEST_F(InitializableSystemTest, OnlyAPendingStartCanFailAndItsRetryOutlastsALate
   service.InitializationPass();
   service.InitializationFail();
   EXPECT_EQ(Log::ErrorCount(), 1);
+  std::vector<std::string> lines;
+  std::ranges::copy_if(logged, std::back_inserter(lines),
+                       [](const auto& line) { return line.starts_with("[Service"); });
+  EXPECT_THAT(lines, testing::ElementsAre("[Service.StartInitialization]", "[Service.Initialize]: FAIL",
+                                          "[Service.Initialize]: RETRY after 2 seconds", "[Service.Initialize]: PASS"));
 
   Time::SetScale(0);
   RunSeconds(5);

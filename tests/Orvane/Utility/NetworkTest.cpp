@@ -50,6 +50,7 @@ TEST_F(NetworkTest, AllFailingIsReportedOnce) {
     EXPECT_THAT(reports, ElementsAre("failed"));
     RunSeconds(31);
   }
+  EXPECT_TRUE(Logged("[NetworkInitializationChecker] All systems failed to initialze!"));
 }
 
 TEST_F(NetworkTest, ServicesMayStillPassAfterTheTimeOut) {
@@ -62,6 +63,18 @@ TEST_F(NetworkTest, ServicesMayStillPassAfterTheTimeOut) {
   b->InitializationPass();
   b->InitializationPass();
   EXPECT_THAT(reports, ElementsAre("failed", "passed"));
+  for (const char* line :
+       {"Awake", "All systems failed to initialze at timeout!", "All systems pass initialization!"}) {
+    EXPECT_TRUE(Logged(fmt::format("[NetworkInitializationChecker] {}", line))) << line;
+  }
+}
+
+TEST_F(NetworkTest, AllFailingAfterTheTimeOutIsNotReportedAgain) {
+  WatchTwoServices();
+  RunSeconds(30.5);
+  a->InitializationFail();
+  b->InitializationFail();
+  EXPECT_THAT(reports, ElementsAre("failed")) << "a failure is reported once, by the time-out or by all failing";
 }
 
 TEST_F(NetworkTest, EachChangeOfReachabilityIsReportedButAnOfflineStartIsNot) {
@@ -96,6 +109,7 @@ TEST_F(NetworkTest, ReachabilityIsPolledOncePerPeriod) {
     EXPECT_EQ(manager.IsNetworkReachable(), seenBy == 0) << "a period of " << frequency;
     manager.Object().Destroy();
   }
+  EXPECT_TRUE(Logged("[NetworkManager.Start] Network is reachable."));
 }
 
 TEST_F(NetworkTest, ChecksShareARunningProbeAndOnlyA200IsOnline) {

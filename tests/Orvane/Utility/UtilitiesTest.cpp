@@ -1,5 +1,8 @@
 #include <set>
 
+#include "Engine/Animation/Animator.h"
+#include "Engine/Core/Scheduler.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Host/Device.h"
 #include "Engine/UI/Canvas.h"
@@ -26,6 +29,62 @@ TEST_F(UtilitiesTest, AShakeLastsUntilTheSmoothedValueCatchesUp) {
   Device::Current().acceleration.x = 3;
   RunSeconds(2);
   EXPECT_EQ(shakes, 24);  // 3 (59/60)^n stays above 2 up to n = 24
+}
+
+TEST_F(UtilitiesTest, AJoltOfExactlyTheThresholdIsAShake) {
+  for (const auto& [jolt, shakes] : {std::pair{2.f, true}, {1.999f, false}}) {
+    Device::Current().acceleration = {0, -1, 0};
+    auto& sensor = Scenes::Root().AddChild("Sensor").Add<Accelerometer>();
+    sensor.accelerometerUpdateInterval = 0;  // the smoothed value stays where it started
+    bool shaken = false;
+    sensor.OnShake.Add(*this, [&] { shaken = true; });
+    RunFrames();
+    Device::Current().acceleration.x = jolt;
+    RunFrames();
+    EXPECT_EQ(shaken, shakes) << "a jolt of " << jolt << " g against a threshold of 2 g";
+    sensor.Object().Destroy();
+    RunFrames();
+  }
+}
+
+TEST_F(UtilitiesTest, TheChildToolsFindTheFirstSwitchedOffOneAndClearThemAll) {
+  auto& parent = Scenes::Root().AddChild("Parent");
+  for (const auto& [name, on] : {std::pair{"on", true}, {"off", false}, {"also off", false}}) {
+    parent.AddChild(name).SetActive(on);
+  }
+  parent.SetActive(false);
+  ASSERT_NE(Utility::GetFirstInactiveChildren(parent), nullptr);
+  EXPECT_EQ(Utility::GetFirstInactiveChildren(parent)->name, "off") << "a child counts by its own switch alone";
+  Utility::DestroyAllChildren(parent);
+  RunFrames();
+  EXPECT_TRUE(parent.Children().empty());
+}
+
+// A wait of frames counts frames, and a wait for an animation counts game time, which stands still at scale 0.
+TEST_F(UtilitiesTest, TheRoutineToolsWaitForFramesAndForAnAnimationsGameTime) {
+  auto& object = Scenes::Root().AddChild("Waiting");
+  std::string calls;
+  for (const int frames : {0, 2}) {
+    object.Add<Component>().Start(
+        Utility::CallAfterFrames(frames, [&calls, frames] { calls += std::to_string(frames); }));
+  }
+  EXPECT_EQ(calls, "0") << "no frames to wait for, and it calls at once";
+  RunFrames();
+  EXPECT_EQ(calls, "0");
+  RunFrames();
+  EXPECT_EQ(calls, "02");
+
+  auto& animator = object.Add<Animator>();
+  animator.Add("idle", 1);
+  const Ref<Task> wait = object.Add<Component>().Start(Utility::WaitForAnimation(animator));
+  Time::SetScale(0);
+  RunSeconds(2);
+  EXPECT_TRUE(wait) << "the wait for an animation ran in real time";
+  Time::SetScale(1);
+  RunSeconds(0.9);
+  EXPECT_TRUE(wait) << "the wait is shorter than its animation's state";
+  RunSeconds(0.2);
+  EXPECT_FALSE(wait);
 }
 
 TEST_F(UtilitiesTest, AMaskIsAllSetOnlyWithExactlyThoseBits) {
