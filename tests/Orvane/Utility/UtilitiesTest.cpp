@@ -1,7 +1,6 @@
 #include <set>
 
 #include "Engine/Animation/Animator.h"
-#include "Engine/Core/Scheduler.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Host/Device.h"
