@@ -299,6 +299,43 @@ TEST_F(ChapasTest, AShotIsWatchedAfterHalfASecondAndABurstCapIsBackAfterOneAndAH
   EXPECT_EQ(cap.Object().Position(), valid);
 }
 
+// In its first half second a shot cap is not yet watched for stopping, but it is moving: a new touch starts no drag,
+// and a collision starts the watch at once.
+TEST_F(ChapasTest, AFreshlyShotCapTakesNoDragAndIsWatchedFromItsFirstCollision) {
+  Ctrl_Chapa& cap = Cap(1);
+  double shot = 0, crash = 0;
+  cap.onShot.Add(*this, [&shot] { shot = Time::Now(); });
+  cap.onCrash.Add(*this, [&crash] { crash = crash > 0 ? crash : Time::Now(); });
+  const Vec2 from = ScreenPointOf(Game().lTiradoresChapas[0]->Object());
+  Pull(1, {0, -60});
+  InputFeed::FingerUp(1);
+  Wait(0.1);
+  InputFeed::FingerDown(1, from);
+  Wait(0.05);
+  EXPECT_FALSE(cap.moviendo);
+  EXPECT_FALSE(cap.tirando) << "a touch while the cap moves, however slowly, starts no drag";
+  InputFeed::FingerUp(1);
+  ASSERT_TRUE(App().Until([&cap] { return !cap.moviendo && cap.body->Velocity() == Vec2{}; }, 5));
+
+  Cap(2).Object().SetPosition(Where(1) + Vec2{0, 2});
+  Pull(1, {0, -300});
+  InputFeed::FingerUp(1);
+  ASSERT_TRUE(App().Until([&crash] { return crash > 0; }, 0.4));
+  EXPECT_LT(crash - shot, 0.5);
+  EXPECT_TRUE(cap.moviendo) << "a collision in the first half second starts the watch";
+}
+
+// Before the countdown has ended, passing a checkpoint does not move the minimap.
+TEST_F(ChapasTest, TheMinimapIgnoresCheckpointsUntilTheCountdownHasEnded) {
+  const auto& checkpoints = Game().lCheckpoints;
+  Manager().countDownEnd = false;
+  Game().ChapaCheckPoint(1, *checkpoints.front());
+  EXPECT_EQ(Progress(1), 0) << "before the countdown's end";
+  Manager().countDownEnd = true;
+  Game().ChapaCheckPoint(1, *checkpoints.front());
+  EXPECT_NEAR(Progress(1), 1, 1e-4);
+}
+
 TEST_F(ChapasTest, FromEveryPointOfEveryRoadTheComputerAimsFurtherOn) {
   const auto maps = Maps();
   for (int map = 1; map <= std::ssize(maps); ++map) {
