@@ -214,7 +214,9 @@ TEST_F(AsteroidesTest, ElevenRocksOrTwentySecondsOfShieldLoseTheShipAndTheMatchO
   InputFeed::FingerUp(1);
   strike();
   ShipOf(2).DestruirNave();
-  Wait(3);
+  Wait(0.5);
+  EXPECT_NEAR(from.y - ship.Object().Position().y, 1.5f, 0.1f) << "the slide takes one second";
+  Wait(2.5);
   EXPECT_TRUE(EndWindowIsOpen());
   EXPECT_EQ(WinsCounted(), 1);
   EXPECT_EQ(Manager().GetWinsPlayerpref(Character::Fenn), 1);

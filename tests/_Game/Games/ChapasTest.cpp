@@ -151,6 +151,7 @@ TEST_F(ChapasTest, TheComputerShootsStraightAtItsTargetAsHardAsItsDistanceAsksAn
     return Cap(player).body->Velocity();
   };
   Ctrl_TiradorChapas& computer = *Game().lTiradoresChapas[1];
+  EXPECT_FALSE(computer.Object().Get<Image>()->Enabled()) << "the computer's shooter shows no target";
   computer.errorAnguloMax = 0;
   computer.fuerzaErrorMin = computer.fuerzaErrorMax = 1;
   const auto route = Game().lCheckpoints;
