@@ -224,6 +224,21 @@ TEST_F(ChapasTest, FennOnPlayerOnesSideTakesItsCapItsTrailAndItsColours) {
   }
 }
 
+// Both selectors are hidden from the scene's start, and show once the countdown starts.
+TEST_F(ChapasTest, TheSelectorsShowFromTheCountdownOn) {
+  GoToMenu(App());
+  Tap(NameOf(Juego::Chapas));
+  Tap("TwoPlayers");
+  ASSERT_TRUE(App().Until([] { return Scenes::Find<Ctrl_GameCapRace>() != nullptr; }, 5));
+  const auto shown = [] {
+    return std::pair{Game().p1ChapaSelectorImage->Object().Active(), Game().p2ChapaSelectorImage->Object().Active()};
+  };
+  ASSERT_LT(Manager().estado, MatchStep::kCountdown);
+  EXPECT_EQ(shown(), std::pair(false, false)) << "before the countdown";
+  ASSERT_TRUE(App().Until([] { return Manager().estado == MatchStep::kCountdown; }, 2));
+  EXPECT_EQ(shown(), std::pair(true, true)) << "in the countdown";
+}
+
 // The computer waits one to two seconds at rest, then aims within 35 degrees of its checkpoint, with a force between
 // three and five quarters of the aimed one. One shot a match, each from half its reach before a checkpoint, in matches
 // of different seeds.
