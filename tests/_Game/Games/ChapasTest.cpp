@@ -92,6 +92,17 @@ TEST_F(ChapasTest, ADragIsDroppedWhenItsFingerIsCancelledOrLiftedInAPause) {
   expectDropped();
 }
 
+// Only a touch that begins on the shooter takes the cap: one that begins beside it and slides onto it does not.
+TEST_F(ChapasTest, AFingerThatSlidesOntoTheShooterStartsNoDrag) {
+  const Vec2 from = ScreenPointOf(Game().lTiradoresChapas[0]->Object());
+  InputFeed::FingerDown(1, from + Vec2{300, 0});
+  Wait(0.1);
+  InputFeed::FingerMove(1, from);
+  Wait(0.1);
+  EXPECT_FALSE(Cap(1).tirando);
+  InputFeed::FingerUp(1);
+}
+
 // Two fingers that land on one shooter in the same frame: the drag is the first one's, and its release shoots.
 TEST_F(ChapasTest, OfTwoFingersLandingTogetherOnAShooterTheFirstHasTheDrag) {
   const Vec2 from = ScreenPointOf(Game().lTiradoresChapas[0]->Object());

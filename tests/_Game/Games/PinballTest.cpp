@@ -238,6 +238,28 @@ TEST_F(PinballTest, TwoFingersPressBothFlippersOfTheirEndAndEachSoundsOnce) {
   InputFeed::FingerUp(2);
 }
 
+// A pause clears every press, even of a finger that stays down, and the end of the match stops the middle piece.
+TEST_F(PinballTest, APauseClearsThePressesAndTheEndStopsTheMiddlePiece) {
+  Begin();
+  ASSERT_TRUE(AwaitServe());
+  InputFeed::FingerDown(1, {100, 600});
+  Wait(0.1);
+  ASSERT_TRUE(Flipper(false, true).pulsado);
+  App().HoldKey(Key::Escape);
+  Wait(0.1);
+  EXPECT_FALSE(Flipper(false, true).pulsado) << "a held finger in a pause";
+  App().HoldKey(Key::Escape);
+  InputFeed::FingerUp(1);
+  Wait(0.5);
+
+  const GameObject& bumper = *Game().goBumper;
+  Game().TerminarPartida(1);
+  Wait(0.1);
+  const Vec2 at = bumper.Position();
+  Wait(1);
+  EXPECT_EQ(bumper.Position(), at) << "the bumper after the end";
+}
+
 // A ball kept just within reach: the computer swings at once, and swings again only once its lockout has passed.
 TEST_F(PinballTest, TheComputerSwingsAtANearBallAndThenWaitsForItsLockout) {
   Begin(ModoJuego::Solo);
