@@ -301,6 +301,18 @@ TEST_F(ChapasTest, TheComputerWaitsOneToTwoSecondsAndItsAimAndForceAreOffByAtMos
   EXPECT_GT(latest, 1.8);
 }
 
+// The computer's wait before a shot stands still while game time does.
+TEST_F(ChapasTest, TheComputersWaitRunsOnGameTime) {
+  Start(Juego::Chapas, ModoJuego::Solo);
+  int shots = 0;
+  Cap(2).onShot.Add(*this, [&shots] { ++shots; });
+  Time::SetScale(0);
+  Wait(3);
+  EXPECT_EQ(shots, 0) << "the computer shot at time scale 0";
+  Time::SetScale(1);
+  EXPECT_TRUE(App().Until([&shots] { return shots > 0; }, 2.1));
+}
+
 // A shot is watched for stopping from half a second on, and a cap that bursts is put back 1.5 s of game time later.
 TEST_F(ChapasTest, AShotIsWatchedAfterHalfASecondAndABurstCapIsBackAfterOneAndAHalfOfGameTime) {
   Ctrl_Chapa& cap = Cap(1);
