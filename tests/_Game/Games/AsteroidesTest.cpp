@@ -126,6 +126,13 @@ TEST_F(AsteroidesTest, TheFourSensingRadiiMakeABlindAnEarlyAGoodAndALateComputer
         << "a new radius is drawn after each rock";
   }
   EXPECT_EQ(struck[0], 1) << "nobody held player 1's shield";
+
+  // From a radius that is none of the four, so that a radius left as it was shows.
+  computer.ctrlIA->circleCollider->SetRadius(4 * kPixelsPerUnit);
+  computer.CollisionAsteroide(Game().posAsteroides->Instantiate(Game().goAsteroide, {0, 0}));
+  EXPECT_THAT((std::array{0.f, 1.5f, 2.26f, 6.f}),
+              testing::Contains(testing::FloatEq(computer.ctrlIA->circleCollider->Radius() / kPixelsPerUnit)))
+      << "a rock that reaches the computer's ship draws its sensor a new radius";
 }
 
 // From the centre's height on, a touch counts for the ship on that side; the sound comes once for each raising.
@@ -188,8 +195,12 @@ TEST_F(AsteroidesTest, ElevenRocksOrTwentySecondsOfShieldLoseTheShipAndTheMatchO
   Wait(0.1);
   EXPECT_FALSE(Manager().gameEnd);
 
-  // With no energy to show it, a wanted shield still turns a rock away, and the drain then loses the ship.
+  // Energy must fall below 0, not to 0.
   ship.energiaAct = 0;
+  App().RunFrame();
+  EXPECT_FALSE(Manager().gameEnd) << "a ship with exactly no energy left is not lost yet";
+
+  // With no energy to show it, a wanted shield still turns a rock away, and the drain then loses the ship.
   heard.clear();
   InputFeed::FingerDown(1, Centre() - Vec2{0, 300});
   App().RunFrame();
@@ -203,7 +214,9 @@ TEST_F(AsteroidesTest, ElevenRocksOrTwentySecondsOfShieldLoseTheShipAndTheMatchO
   InputFeed::FingerUp(1);
   strike();
   ShipOf(2).DestruirNave();
-  Wait(3);
+  Wait(0.5);
+  EXPECT_NEAR(from.y - ship.Object().Position().y, 1.5f, 0.1f) << "the slide takes one second";
+  Wait(2.5);
   EXPECT_TRUE(EndWindowIsOpen());
   EXPECT_EQ(WinsCounted(), 1);
   EXPECT_EQ(Manager().GetWinsPlayerpref(Character::Fenn), 1);

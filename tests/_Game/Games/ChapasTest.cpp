@@ -92,6 +92,17 @@ TEST_F(ChapasTest, ADragIsDroppedWhenItsFingerIsCancelledOrLiftedInAPause) {
   expectDropped();
 }
 
+// Only a touch that begins on the shooter takes the cap: one that begins beside it and slides onto it does not.
+TEST_F(ChapasTest, AFingerThatSlidesOntoTheShooterStartsNoDrag) {
+  const Vec2 from = ScreenPointOf(Game().lTiradoresChapas[0]->Object());
+  InputFeed::FingerDown(1, from + Vec2{300, 0});
+  Wait(0.1);
+  InputFeed::FingerMove(1, from);
+  Wait(0.1);
+  EXPECT_FALSE(Cap(1).tirando);
+  InputFeed::FingerUp(1);
+}
+
 // Two fingers that land on one shooter in the same frame: the drag is the first one's, and its release shoots.
 TEST_F(ChapasTest, OfTwoFingersLandingTogetherOnAShooterTheFirstHasTheDrag) {
   const Vec2 from = ScreenPointOf(Game().lTiradoresChapas[0]->Object());
@@ -151,6 +162,7 @@ TEST_F(ChapasTest, TheComputerShootsStraightAtItsTargetAsHardAsItsDistanceAsksAn
     return Cap(player).body->Velocity();
   };
   Ctrl_TiradorChapas& computer = *Game().lTiradoresChapas[1];
+  EXPECT_FALSE(computer.Object().Get<Image>()->Enabled()) << "the computer's shooter shows no target";
   computer.errorAnguloMax = 0;
   computer.fuerzaErrorMin = computer.fuerzaErrorMax = 1;
   const auto route = Game().lCheckpoints;
@@ -223,6 +235,21 @@ TEST_F(ChapasTest, FennOnPlayerOnesSideTakesItsCapItsTrailAndItsColours) {
   }
 }
 
+// Both selectors are hidden from the scene's start, and show once the countdown starts.
+TEST_F(ChapasTest, TheSelectorsShowFromTheCountdownOn) {
+  GoToMenu(App());
+  Tap(NameOf(Juego::Chapas));
+  Tap("TwoPlayers");
+  ASSERT_TRUE(App().Until([] { return Scenes::Find<Ctrl_GameCapRace>() != nullptr; }, 5));
+  const auto shown = [] {
+    return std::pair{Game().p1ChapaSelectorImage->Object().Active(), Game().p2ChapaSelectorImage->Object().Active()};
+  };
+  ASSERT_LT(Manager().estado, MatchStep::kCountdown);
+  EXPECT_EQ(shown(), std::pair(false, false)) << "before the countdown";
+  ASSERT_TRUE(App().Until([] { return Manager().estado == MatchStep::kCountdown; }, 2));
+  EXPECT_EQ(shown(), std::pair(true, true)) << "in the countdown";
+}
+
 // The computer waits one to two seconds at rest, then aims within 35 degrees of its checkpoint, with a force between
 // three and five quarters of the aimed one. One shot a match, each from half its reach before a checkpoint, in matches
 // of different seeds.
@@ -274,6 +301,18 @@ TEST_F(ChapasTest, TheComputerWaitsOneToTwoSecondsAndItsAimAndForceAreOffByAtMos
   EXPECT_GT(latest, 1.8);
 }
 
+// The computer's wait before a shot stands still while game time does.
+TEST_F(ChapasTest, TheComputersWaitRunsOnGameTime) {
+  Start(Juego::Chapas, ModoJuego::Solo);
+  int shots = 0;
+  Cap(2).onShot.Add(*this, [&shots] { ++shots; });
+  Time::SetScale(0);
+  Wait(3);
+  EXPECT_EQ(shots, 0) << "the computer shot at time scale 0";
+  Time::SetScale(1);
+  EXPECT_TRUE(App().Until([&shots] { return shots > 0; }, 2.1));
+}
+
 // A shot is watched for stopping from half a second on, and a cap that bursts is put back 1.5 s of game time later.
 TEST_F(ChapasTest, AShotIsWatchedAfterHalfASecondAndABurstCapIsBackAfterOneAndAHalfOfGameTime) {
   Ctrl_Chapa& cap = Cap(1);
@@ -297,6 +336,43 @@ TEST_F(ChapasTest, AShotIsWatchedAfterHalfASecondAndABurstCapIsBackAfterOneAndAH
   ASSERT_TRUE(App().Until([&cap] { return cap.goCirculo->Active(); }, 2));
   EXPECT_NEAR(Time::Now() - burst, 1.5, 1.5 / 60);
   EXPECT_EQ(cap.Object().Position(), valid);
+}
+
+// In its first half second a shot cap is not yet watched for stopping, but it is moving: a new touch starts no drag,
+// and a collision starts the watch at once.
+TEST_F(ChapasTest, AFreshlyShotCapTakesNoDragAndIsWatchedFromItsFirstCollision) {
+  Ctrl_Chapa& cap = Cap(1);
+  double shot = 0, crash = 0;
+  cap.onShot.Add(*this, [&shot] { shot = Time::Now(); });
+  cap.onCrash.Add(*this, [&crash] { crash = crash > 0 ? crash : Time::Now(); });
+  const Vec2 from = ScreenPointOf(Game().lTiradoresChapas[0]->Object());
+  Pull(1, {0, -60});
+  InputFeed::FingerUp(1);
+  Wait(0.1);
+  InputFeed::FingerDown(1, from);
+  Wait(0.05);
+  EXPECT_FALSE(cap.moviendo);
+  EXPECT_FALSE(cap.tirando) << "a touch while the cap moves, however slowly, starts no drag";
+  InputFeed::FingerUp(1);
+  ASSERT_TRUE(App().Until([&cap] { return !cap.moviendo && cap.body->Velocity() == Vec2{}; }, 5));
+
+  Cap(2).Object().SetPosition(Where(1) + Vec2{0, 2});
+  Pull(1, {0, -300});
+  InputFeed::FingerUp(1);
+  ASSERT_TRUE(App().Until([&crash] { return crash > 0; }, 0.4));
+  EXPECT_LT(crash - shot, 0.5);
+  EXPECT_TRUE(cap.moviendo) << "a collision in the first half second starts the watch";
+}
+
+// Before the countdown has ended, passing a checkpoint does not move the minimap.
+TEST_F(ChapasTest, TheMinimapIgnoresCheckpointsUntilTheCountdownHasEnded) {
+  const auto& checkpoints = Game().lCheckpoints;
+  Manager().countDownEnd = false;
+  Game().ChapaCheckPoint(1, *checkpoints.front());
+  EXPECT_EQ(Progress(1), 0) << "before the countdown's end";
+  Manager().countDownEnd = true;
+  Game().ChapaCheckPoint(1, *checkpoints.front());
+  EXPECT_NEAR(Progress(1), 1, 1e-4);
 }
 
 TEST_F(ChapasTest, FromEveryPointOfEveryRoadTheComputerAimsFurtherOn) {

@@ -127,6 +127,34 @@ TEST_F(CombaTest, TheComputerHitsItsOwnPiecesDeadOnAndItsButtonsTakeNoFingers) {
   EXPECT_FALSE(Reaches(ScreenPointOf(*Lane(2, 2).goBoton), *Lane(2, 2).goBoton));
 }
 
+// The computer's press waits on game time: a time scale of 0 holds it, and a pause, in which game time runs on, does
+// not, so a press that falls due in a pause is lost and the piece goes on to pass its button unhit.
+TEST_F(CombaTest, TheComputersPressWaitsOnGameTime) {
+  for (const bool paused : {false, true}) {
+    StartEmpty(ModoJuego::Solo);
+    Game().fProbCPU = 100;
+    std::array<int, 2> misses{};
+    Game().onMiss.Add(*this, [&misses](int player) { ++misses[player - 1]; });
+    Lane(2, 1).CrearSalto();
+    const Ctrl_SaltoJumpRope& piece = *Lane(2, 1).lSaltos.back();
+    ASSERT_TRUE(App().Until([&piece] { return piece.tocandoBoton; }, 5));
+    if (paused) {
+      App().HoldKey(Key::Escape);
+      ASSERT_TRUE(Manager().pauseGame);
+      Wait(3);
+      App().HoldKey(Key::Escape);
+    } else {
+      Time::SetScale(0);
+      Wait(3);
+      EXPECT_THAT(Game().lPuntos, ElementsAre(0, 0)) << "the press came in real time";
+      Time::SetScale(1);
+    }
+    Wait(3);
+    EXPECT_THAT(Game().lPuntos, ElementsAre(0, paused ? 0 : 3)) << (paused ? "paused" : "at time scale 0");
+    EXPECT_THAT(misses, ElementsAre(0, paused ? 1 : 0)) << (paused ? "paused" : "at time scale 0");
+  }
+}
+
 // Each press of a test key is worth five points.
 TEST_F(CombaTest, EachSidesTestKeysScoreFivePointsHeldOrOncePerPress) {
   StartEmpty();

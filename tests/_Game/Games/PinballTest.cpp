@@ -187,11 +187,36 @@ TEST_F(PinballTest, TheBallFallsAwayFromTheCentreLineAndIsHeldToItsSpeedLimit) {
     Wait(0.1);
     EXPECT_GT(Ball().body->Velocity().y * falls, 0.05f) << height;
   }
+  // Level with the line, from rest: held for a frame first, so that no push of the last place is still to come.
+  Manager().pauseGame = true;
+  App().RunFrame();
+  Throw({0, 0});
+  Ball().velocity = {};
+  Manager().pauseGame = false;
+  App().RunFrame();
+  App().RunFrame();
+  EXPECT_GT(Ball().body->Velocity().y, 0) << "a ball level with the centre line is pushed up";
+
   Ball().velMax = 10.5f;
   Throw({0, -100}, 12.f * Direction(30));
   App().RunFrame();
   EXPECT_NEAR(BallSpeed(), 10.5f, 0.2f);
   EXPECT_NEAR(Ball().body->Velocity().x / BallSpeed(), std::cos(glm::radians(30.f)), 0.05f);
+}
+
+// The two lines through the table's centre belong to no quarter, so a touch right on one presses no flipper.
+TEST_F(PinballTest, ATouchOnALineBetweenTheQuartersPressesNoFlipper) {
+  Begin();
+  for (const auto* flipper : Scenes::FindAll<Ctrl_PinballBarra>()) {
+    const Vec2 centre = flipper->cam->WorldToScreen(flipper->objCentro->Position());
+    const Vec2 inside{flipper->posIzquierda ? -100.f : 100.f, flipper->posArriba ? 100.f : -100.f};
+    for (const auto& [offset, pressed] :
+         {std::pair{inside, true}, {inside * Vec2{0, 1}, false}, {inside * Vec2{1, 0}, false}, {Vec2{}, false}}) {
+      EXPECT_EQ(flipper->TouchDentroArea({.position = centre + offset}), pressed)
+          << "top " << flipper->posArriba << ", left " << flipper->posIzquierda << ", off the centre by " << offset.x
+          << ", " << offset.y;
+    }
+  }
 }
 
 // The lever sounds once for each press, however long it is held.
@@ -211,6 +236,28 @@ TEST_F(PinballTest, TwoFingersPressBothFlippersOfTheirEndAndEachSoundsOnce) {
   EXPECT_EQ(levers, 3);
   InputFeed::FingerUp(1);
   InputFeed::FingerUp(2);
+}
+
+// A pause clears every press, even of a finger that stays down, and the end of the match stops the middle piece.
+TEST_F(PinballTest, APauseClearsThePressesAndTheEndStopsTheMiddlePiece) {
+  Begin();
+  ASSERT_TRUE(AwaitServe());
+  InputFeed::FingerDown(1, {100, 600});
+  Wait(0.1);
+  ASSERT_TRUE(Flipper(false, true).pulsado);
+  App().HoldKey(Key::Escape);
+  Wait(0.1);
+  EXPECT_FALSE(Flipper(false, true).pulsado) << "a held finger in a pause";
+  App().HoldKey(Key::Escape);
+  InputFeed::FingerUp(1);
+  Wait(0.5);
+
+  const GameObject& bumper = *Game().goBumper;
+  Game().TerminarPartida(1);
+  Wait(0.1);
+  const Vec2 at = bumper.Position();
+  Wait(1);
+  EXPECT_EQ(bumper.Position(), at) << "the bumper after the end";
 }
 
 // A ball kept just within reach: the computer swings at once, and swings again only once its lockout has passed.
