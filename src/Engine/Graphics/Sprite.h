@@ -25,6 +25,11 @@ class Sprite {
   Vec2 Size() const;
   bool Scalable() const { return !bitmap_; }
 
+  // Width over height, and how many times the picture fits into `area` along each axis. A picture that is missing or
+  // damaged has no size, and counts as 1 here, so that a scene that shapes itself by it never divides by zero.
+  float Aspect() const;
+  Vec2 Repeats(Vec2 area) const;
+
   // The work of making its pixels at that many to a reference pixel, which may then run on any thread.
   std::function<Bitmap()> Rasteriser(float scale) const;
 
