@@ -18,7 +18,9 @@ Vec2 Sprite::Repeats(Vec2 area) const {
 }
 
 std::function<Bitmap()> Sprite::Rasteriser(float scale) const {
-  if (bitmap_) return [bitmap = bitmap_] { return *bitmap; };
+  // Pixels are shrunk to the size they are shown at, but never enlarged.
+  if (bitmap_)
+    return [bitmap = bitmap_, scale] { return scale < 1 ? bitmap->Shrunk(bitmap->Size() * scale) : *bitmap; };
 
   const std::size_t mark = name_.find('#');
   return [sheet = Sheet::Load(name_.substr(0, mark)), part = mark == name_.npos ? "" : name_.substr(mark + 1), scale] {

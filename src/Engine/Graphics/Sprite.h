@@ -18,6 +18,8 @@ class Sprite {
       : name_(std::move(name)), bitmap_(std::make_shared<Bitmap>(std::move(bitmap))) {}
 
   const std::string& Name() const { return name_; }
+  // Whether a picture that is already pixels has other holders than this handle.
+  bool Shared() const { return bitmap_.use_count() > 1; }
   explicit operator bool() const { return !name_.empty(); }
   bool operator==(const Sprite& other) const { return name_ == other.name_; }
 
