@@ -68,16 +68,6 @@ class Downloads : public Referable {
     StartNext();
   }
 
- private:
-  struct Kept {
-    Sprite picture;
-    std::size_t bytes = 0;
-  };
-  struct Failure {
-    std::string error;
-    std::vector<Ref<const Image>> told;
-  };
-
   // An image hears of an address's failure once, however often it asks for it, as an animation does on each frame.
   void Answer(Image& target, const Request& request, const Result& result) {
     bool tell = true;
@@ -89,6 +79,16 @@ class Downloads : public Referable {
     }
     Deliver(target, request, result, tell);
   }
+
+ private:
+  struct Kept {
+    Sprite picture;
+    std::size_t bytes = 0;
+  };
+  struct Failure {
+    std::string error;
+    std::vector<Ref<const Image>> told;
+  };
 
   void StartNext() {
     if (queue_.empty() || running_ == kMostAtOnce) return;
@@ -143,12 +143,13 @@ class Downloads : public Referable {
 }  // namespace
 
 void Load(Image& target, Request request) {
+  auto& downloads = PerRun<Downloads>();
   if (request.url.starts_with(kAssetScheme)) {
-    Deliver(target, request, FindBundled(request.url.substr(kAssetScheme.size())));
+    downloads.Answer(target, request, FindBundled(request.url.substr(kAssetScheme.size())));
   } else if (Application::IsWebAddress(request.url)) {
-    PerRun<Downloads>().Load(target, std::move(request));
+    downloads.Load(target, std::move(request));
   } else {
-    Deliver(target, request, {.error = "Only http, https and asset addresses are loaded"});
+    downloads.Answer(target, request, {.error = "Only http, https and asset addresses are loaded"});
   }
 }
 

@@ -19,8 +19,9 @@ struct Limits {
   float timeoutSeconds = 15;
   std::size_t fileBytes = 4 << 20;
   std::size_t diskBytes = 32 << 20;
-  // A larger picture is shrunk to this many pixels, which is still more than any of them is drawn at.
-  std::size_t pixels = 512 * 512;
+  // A larger picture is shrunk to this many pixels: an icon of the store on a large phone, or a banner twice as wide
+  // as high that is drawn across one. Memory matters more here than the last bit of sharpness.
+  std::size_t pixels = 384 * 384;
   // Of all the decoded pictures, those that are being shown among them. What would go beyond is refused.
   std::size_t memoryBytes = 32 << 20;
 };

@@ -109,21 +109,25 @@ TEST_F(ImageLoaderTest, AFailureIsReportedBeforeThePlaceholderShowsAndIsNotKept)
 }
 
 TEST_F(ImageLoaderTest, AFailedAddressIsFetchedOnceInARunAndEachImageHearsOfItOnce) {
-  const std::string url = server.Url("/missing");
-  Image& first = Ask(url, kPlaceholder);
-  ASSERT_TRUE(AwaitNetwork(*runtime, [this] { return calls.size() == 2; }));
-  AskAgain(first, url, kPlaceholder);
-  AskAgain(first, url, kPlaceholder);
-  const Image& second = Ask(url, kPlaceholder);
-  RunFrames(3);
-  EXPECT_THAT(calls, ElementsAre(HasSubstr("404"), "loaded", "loaded", "loaded", HasSubstr("404"), "loaded"));
-  EXPECT_EQ(second.sprite, kPlaceholder);
+  const std::pair<std::string, const char*> cases[] = {{server.Url("/missing"), "404"}, {"ftp://a/b.png", "Only"}};
+  for (const auto& [url, reason] : cases) {
+    calls.clear();
+    Image& first = Ask(url, kPlaceholder);
+    ASSERT_TRUE(AwaitNetwork(*runtime, [this] { return calls.size() == 2; }));
+    AskAgain(first, url, kPlaceholder);
+    AskAgain(first, url, kPlaceholder);
+    const Image& second = Ask(url, kPlaceholder);
+    RunFrames(3);
+    EXPECT_THAT(calls, ElementsAre(HasSubstr(reason), "loaded", "loaded", "loaded", HasSubstr(reason), "loaded"));
+    EXPECT_EQ(second.sprite, kPlaceholder);
+  }
   EXPECT_EQ(server.RequestCount("/missing"), 1);
 }
 
 TEST_F(ImageLoaderTest, LargePicturesAreShrunkAndEveryOneShownCountsTowardsTheLimit) {
   constexpr int kIcons = 20;
-  constexpr double kMiB = 1 << 20;
+  const std::size_t keptPixels = ImageLoader::Limits::Current().pixels, keptBytes = keptPixels * sizeof(Pixel);
+  const Vec2 keptSize(std::sqrt(static_cast<float>(keptPixels)));
   const std::string large = Pictures::Png(2048, 2048, 0x2080FFFF);
   std::vector<std::string> urls;
   for (int i = 0; i < kIcons; ++i) urls.push_back(server.Serve(fmt::format("/{}.png", i), {.body = large}));
@@ -135,26 +139,26 @@ TEST_F(ImageLoaderTest, LargePicturesAreShrunkAndEveryOneShownCountsTowardsTheLi
     return icons;
   };
 
-  // 16 MiB each at their full size, 1 MiB as kept.
+  // 16 MiB each at their full size.
   const auto heapBefore = HeapBytes();
   for (const Image* icon : askAll()) {
-    ASSERT_EQ(icon->sprite.Size(), Vec2(512, 512));
+    ASSERT_EQ(icon->sprite.Size(), keptSize);
     const auto [r, g, b, a] = icon->sprite.Rasteriser(1)().At(300, 200);
     EXPECT_THAT((std::array{r, g, b, a}), ElementsAre(0x20, 0x80, 0xFF, 0xFF));
   }
   if (heapBefore) {
-    EXPECT_LT(*HeapBytes() - *heapBefore, 1.25 * kIcons * kMiB);
+    EXPECT_LT(*HeapBytes() - *heapBefore, 1.25 * kIcons * keptBytes);
   }
 
   // With room for eight, the rest are refused until some are no longer shown.
   Relaunch();
-  ImageLoader::Limits::Current().memoryBytes = 8 << 20;
+  ImageLoader::Limits::Current().memoryBytes = 8 * keptBytes;
   const std::vector<Image*> icons = askAll();
   EXPECT_EQ(std::ranges::count(calls, "loaded"), 8);
   EXPECT_EQ(std::ranges::count_if(calls, [](const std::string& call) { return call.starts_with("Too many"); }), 12);
   for (Image* icon : icons) icon->Object().Destroy();
   RunFrames(1);
-  EXPECT_EQ(Load(urls.back()).Size(), Vec2(512, 512));
+  EXPECT_EQ(Load(urls.back()).Size(), keptSize);
 }
 
 // Each decode runs on a thread of its own, which must take nothing of it along when it ends: the leak check of the
