@@ -182,7 +182,7 @@ Loads PrintDrawn(const Plan& plan) {
     Child store({.arguments = Subject("store", "", plan, *address), .probe = true});
     Drawn drawn = Measure(store, plan);
     drawn.report = Parse(store.ReadLine(kPatience), "the store");
-    row("store, 20 icons of 2048 px", drawn, false);
+    row("store, 20 icons", drawn, false);  // of 2048 pixels a side
   }
   for (const GameInfo& info : Catalogue().gamesInfo) {
     bare = MeasureBare(plan);
