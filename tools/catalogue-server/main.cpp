@@ -1,8 +1,9 @@
-// Usage: catalogue-server hostile|large CONFIG... Serves each remote configuration file on the loopback address with a
-// catalogue of other games of its own in it: `hostile`, whose games and promotions point at every kind of bad answer
-// that a server can give, for random play to meet; or `large`, of twenty games with icons of 2048 pixels a side, for
-// the benchmark to measure the store screen with. Prints the address of each configuration, a line each, and serves
-// until it is stopped.
+// Usage: catalogue-server hostile|large CONFIG [COPY]. Serves the remote configuration file on the loopback address
+// with a catalogue of other games of its own in it: `hostile`, whose games and promotions point at every kind of bad
+// answer that a server can give, for random play to meet; or `large`, of twenty games with icons of 2048 pixels a side,
+// for the benchmark to measure the store screen with. With COPY it writes that configuration there too, for a run on
+// the virtual clock to read as a file, which no server's pace can outrun. Prints the configuration's address once all
+// is served, and serves until it is stopped.
 #include <fmt/format.h>
 
 #include <unistd.h>
@@ -83,8 +84,9 @@ Json Large(TestServer& server, Json config) {
 Json Hostile(Json config, const std::vector<std::string>& pictures) {
   Json games = Json::array();
   for (int i = 0; i < 12; ++i) games.push_back(Game(i, pictures));
-  config["CrossPromoOffer"] = {
-      {"GameName", "Bad & \"Worse\""}, {"Android_StoreURL", "file:///etc/shadow"}, {"GameInfoList", games}};
+  config["CrossPromoOffer"] = {{"GameName", "Bad & \"Worse\""},
+                               {"Android_StoreURL", "https://store.example.org/dev?id=%3Cscript%3E&pcn=x#y"},
+                               {"GameInfoList", games}};
   config["promo_image"] = pictures[0];
   for (std::size_t i = 0; i < config["promo_list"].size(); ++i) config["promo_list"][i]["img"] = pictures[i + 2];
   return config;
@@ -93,23 +95,23 @@ Json Hostile(Json config, const std::vector<std::string>& pictures) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string kind = argc > 1 ? argv[1] : "";
-  if (kind != "hostile" && kind != "large") {
-    fmt::print(stderr, "usage: catalogue-server hostile|large CONFIG...\n");
+  const std::string kind = argc > 2 ? argv[1] : "";
+  if ((kind != "hostile" && kind != "large") || argc > 4) {
+    fmt::print(stderr, "usage: catalogue-server hostile|large CONFIG [COPY]\n");
     return 2;
   }
-  TestServer server;
-  const std::vector<std::string> pictures = kind == "hostile" ? ServeBadPictures(server) : std::vector<std::string>{};
-  for (int i = 2; i < argc; ++i) {
-    const auto text = Files::Read(argv[i]);
-    const Json config = Json::parse(text.value_or(""), nullptr, false);
-    if (!config.is_object()) {
-      fmt::print(stderr, "hostile-server: {} is no JSON object\n", argv[i]);
-      return 1;
-    }
-    const Json served = kind == "hostile" ? Hostile(config, pictures) : Large(server, config);
-    fmt::print("{}\n", server.Serve(fmt::format("/{}", i - 1), {.body = served.dump()}));
+  const Json config = Json::parse(Files::Read(argv[2]).value_or(""), nullptr, false);
+  if (!config.is_object()) {
+    fmt::print(stderr, "catalogue-server: {} is no JSON object\n", argv[2]);
+    return 1;
   }
+  TestServer server;
+  const Json served = kind == "hostile" ? Hostile(config, ServeBadPictures(server)) : Large(server, config);
+  if (argc == 4 && Files::Replace(argv[3], served.dump())) {
+    fmt::print(stderr, "catalogue-server: cannot write {}\n", argv[3]);
+    return 1;
+  }
+  fmt::print("{}\n", server.Serve("/config", {.body = served.dump()}));
   std::fflush(stdout);
   for (;;) pause();
 }
