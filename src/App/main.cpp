@@ -24,9 +24,14 @@ std::string Environment(std::initializer_list<const char*> names) {
   return {};
 }
 
+// A relative folder would depend on where the game is started, and find other settings and wins each time. With no
+// absolute one to go by there is no telling where the player's own are, so the game says so rather than guess.
 fs::path UserDataFolder() {
   if (const fs::path data = Environment({"XDG_DATA_HOME"}); data.is_absolute()) return data / kProgram;
-  return fs::path(Environment({"HOME"})) / ".local/share" / kProgram;
+  if (const fs::path home = Environment({"HOME"}); home.is_absolute()) return home / ".local/share" / kProgram;
+  throw std::runtime_error(
+      "neither XDG_DATA_HOME nor HOME names an absolute folder to keep settings in: set one "
+      "of them, or give --data-dir");
 }
 
 void Play(RunSettings run, const WindowOptions& options) {
@@ -43,8 +48,7 @@ void Play(RunSettings run, const WindowOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  RunSettings run{.dataDir = UserDataFolder(),
-                  .locale = Environment({"LC_ALL", "LC_MESSAGES", "LANG"}),
+  RunSettings run{.locale = Environment({"LC_ALL", "LC_MESSAGES", "LANG"}),
                   .seed = std::random_device()(),
                   .virtualClock = false,
                   .openUrl = OpenInBrowser};
@@ -57,6 +61,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(command, argc, argv);
 
   try {
+    if (run.dataDir.empty()) run.dataDir = UserDataFolder();
     Play(std::move(run), window);
   } catch (const std::runtime_error& error) {
     fmt::print(stderr, "{}: {}\n", kProgram, error.what());

@@ -35,4 +35,34 @@ TEST_F(JsonLinesFileTest, ARefusedWriteIsLoggedOnce) {
   EXPECT_EQ(Log::ErrorCount(), 1);
 }
 
+TEST_F(JsonLinesFileTest, AFileThatHasOutgrownItsLimitIsSetAsideUnread) {
+  const auto path = dataFolder.Path() / "events.jsonl";
+  const std::string foreign(1 << 20, 'x');
+  ASSERT_FALSE(Files::Replace(path, foreign));
+  Sdk::JsonLinesFile("events.jsonl", 400).Append(1);
+  EXPECT_EQ(Files::Read(path), "1\n");
+  EXPECT_TRUE(Files::Read(dataFolder.Path() / "events.jsonl.damaged") == foreign);
+  EXPECT_TRUE(Logged("is over 400 bytes and is kept as"));
+}
+
+TEST_F(JsonLinesFileTest, TheDraftsOfTrimsCutShortAreSweptUp) {
+  const auto draft = dataFolder.Path() / "events.jsonl.draft-Ab12Cd";
+  ASSERT_FALSE(Files::Replace(draft, "1\n"));
+  Sdk::JsonLinesFile file("events.jsonl");
+  EXPECT_FALSE(exists(draft));
+}
+
+TEST_F(JsonLinesFileTest, OnlyItsOwnerMayReadIt) {
+  const auto path = dataFolder.Path() / "events.jsonl";
+  Sdk::JsonLinesFile file("events.jsonl");
+  file.Append(1);
+  EXPECT_EQ(status(path).permissions(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+  // As an older version made it.
+  permissions(path, std::filesystem::perms::group_read | std::filesystem::perms::others_read,
+              std::filesystem::perm_options::add);
+  file.Append(2);
+  EXPECT_EQ(status(path).permissions(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
-// Two tiny picture files, for a test's server to hand out.
+// Picture files for a test's server to hand out: two tiny ones, and PNGs of any size.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace Pictures {
@@ -24,5 +25,8 @@ inline const std::string kJpeg = FromHex(
     "012200021101031101ffc4001500010100000000000000000000000000000005ffc40014100100000000000000000000000000000000ffc4"
     "001501010100000000000000000000000000000305ffc40014110100000000000000000000000000000000ffda000c03010002110311003f"
     "009602c0dfffd9");
+
+// A PNG of one colour, which compresses so well that a large picture is a small file.
+std::string Png(int width, int height, std::uint32_t rgba);
 
 }  // namespace Pictures

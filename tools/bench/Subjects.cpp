@@ -10,6 +10,7 @@
 
 #include "Engine/Core/Scenes.h"
 #include "Engine/Host/MainLoop.h"
+#include "Orvane/CrossPromo/CrossPromoStoreGameBox.h"
 #include "_Game/Scripts/GameManager/GameManager.h"
 #include "_Game/Scripts/GameManager/GamesInfo.h"
 #include "drive/Match.h"
@@ -23,6 +24,7 @@ using Json = nlohmann::ordered_json;
 
 constexpr double kPacingSlack = 0.98;   // as in the game's loop
 constexpr int kMarathonDrawEvery = 30;  // frames; enough to keep the caches of art and text in use
+constexpr double kStorePatience = 600;  // virtual seconds, which go by far faster than the downloads
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
@@ -95,8 +97,17 @@ Json RunAtPace(Harness& app, double seconds) {
           {"frameRate", Application::TargetFrameRate()}};
 }
 
-HarnessOptions Drawn(LoadTimer& timer) {
+// Every game of the catalogue in the store screen shows the picture that was downloaded for it.
+bool StoreIconsShown() {
+  const auto boxes = Scenes::FindAll<Orvane::CrossPromo::CrossPromoStoreGameBox>();
+  return !boxes.empty() && std::ranges::all_of(boxes, [](const auto* box) {
+    return box->m_gameIcon && box->m_gameIcon->sprite.Name().starts_with("http");
+  });
+}
+
+HarnessOptions Drawn(LoadTimer& timer, const SubjectOptions& subject) {
   HarnessOptions options;
+  options.run.remoteConfig = subject.remoteConfig;
   options.run.virtualClock = false;  // as in the game: sound is opened and work on other threads is not waited for
   options.draw = [&timer](Window& window) { timer.Drawn(window); };
   return options;
@@ -105,9 +116,13 @@ HarnessOptions Drawn(LoadTimer& timer) {
 // The menu, or a match with a bot against the computer; then frames at the wall clock's pace.
 int DrawnRun(const SubjectOptions& options) {
   LoadTimer timer;
-  Harness app(Drawn(timer));
+  Harness app(Drawn(timer, options));
   if (options.role == "menu") {
     GoToMenu(app);
+  } else if (options.role == "store") {
+    GoToMenu(app);
+    Tap(app, "MoreGames");
+    if (!app.Until(StoreIconsShown, kStorePatience)) throw DriveError("the store's icons did not all come");
   } else {
     BeginMatch(app, GameNamed(options.game), Lineup::BotAgainstComputer, Character::Rook);
   }

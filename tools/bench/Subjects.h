@@ -5,11 +5,12 @@
 #include <string>
 
 struct SubjectOptions {
-  std::string role;    // menu, match, background, simulate or marathon
-  std::string game;    // for match, background and simulate
-  double seconds = 6;  // of drawn frames at the wall clock's pace, after "ready"
-  int matches = 200;   // for marathon
-  int seeds = 3;       // for simulate
+  std::string role;          // menu, store, match, background, simulate or marathon
+  std::string game;          // for match, background and simulate
+  double seconds = 6;        // of drawn frames at the wall clock's pace, after "ready"
+  int matches = 200;         // for marathon
+  int seeds = 3;             // for simulate
+  std::string remoteConfig;  // for store: the catalogue's address
 };
 
 int RunSubject(const SubjectOptions& options);

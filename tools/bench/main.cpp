@@ -22,6 +22,7 @@ using Json = nlohmann::json;
 constexpr double kMiB = 1024 * 1024;
 constexpr double kPatience = 300;      // seconds for a subject to get where it is going
 constexpr glm::ivec2 kSize{540, 960};  // of every window
+constexpr const char* kBundledConfig = "config/remote.json";
 
 // The goals.
 constexpr double kLaunchRatio = 1.5, kMemoryAbove = 60 * kMiB, kCpuRatio = 5, kSimulationSpeed = 200;
@@ -55,10 +56,12 @@ Json Parse(const std::optional<std::string>& line, std::string_view what) {
   return json;
 }
 
-std::vector<std::string> Subject(const std::string& role, const std::string& game, const Plan& plan) {
+std::vector<std::string> Subject(const std::string& role, const std::string& game, const Plan& plan,
+                                 const std::string& remoteConfig = "") {
   std::vector<std::string> arguments{BesideMe("bench"), "--subject", role, "--seconds",
                                      fmt::format("{}", plan.settle + plan.window + 1)};
   if (!game.empty()) arguments.insert(arguments.end(), {"--game", game});
+  if (!remoteConfig.empty()) arguments.insert(arguments.end(), {"--remote-config", remoteConfig});
   return arguments;
 }
 
@@ -169,6 +172,17 @@ Loads PrintDrawn(const Plan& plan) {
     drawn.report = Parse(menu.ReadLine(kPatience), "the menu");
     row("menu", drawn, false);
     Note(loads, "menu", drawn);
+  }
+  {
+    // In a process of its own, so that the server's memory is not the game's.
+    Child server({.arguments = {BesideMe("catalogue-server"), "large", (Assets::Folder() / kBundledConfig).string()}});
+    const auto address = server.ReadLine(kPatience);
+    if (!address) throw std::runtime_error("the catalogue's server gave no address");
+    bare = MeasureBare(plan);
+    Child store({.arguments = Subject("store", "", plan, *address), .probe = true});
+    Drawn drawn = Measure(store, plan);
+    drawn.report = Parse(store.ReadLine(kPatience), "the store");
+    row("store, 20 icons", drawn, false);  // of 2048 pixels a side
   }
   for (const GameInfo& info : Catalogue().gamesInfo) {
     bare = MeasureBare(plan);
@@ -313,6 +327,7 @@ int main(int argc, char** argv) {
   command.add_option("--seconds", subject.seconds)->group("");
   command.add_option("--matches", subject.matches)->group("");
   command.add_option("--seeds", subject.seeds)->group("");
+  command.add_option("--remote-config", subject.remoteConfig)->group("");
   CLI11_PARSE(command, argc, argv);
   if (!subject.role.empty()) return RunSubject(subject);
 

@@ -1,5 +1,7 @@
 #include "Engine/Core/Jobs.h"
 
+#include <SDL_thread.h>
+
 #include <atomic>
 #include <list>
 #include <thread>
@@ -35,6 +37,9 @@ void StartTask(const Referable& owner, Pace pace, std::function<void(std::stop_t
   job.done = std::move(done);
   job.thread = std::jthread([&job, work = std::move(work)](std::stop_token stop) {
     work(stop);
+    // The thread ends here, and SDL frees what it keeps for each thread (an error text, set by a picture that
+    // failed to decode) only for threads that it made itself.
+    SDL_TLSCleanup();
     job.finished = true;
     job.finished.notify_one();
   });

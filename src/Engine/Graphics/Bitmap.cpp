@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <future>
 
@@ -117,6 +118,41 @@ Bitmap ToBitmap(SDL_Surface* surface) {
   if (!owned) return {};
   if (owned->format->format == SDL_PIXELFORMAT_RGBA32) return CopyOf(*owned);
   return ToBitmap(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+Bitmap Bitmap::Shrunk(Vec2 most) const {
+  const float factor = std::min({1.f, most.x / std::max(width, 1), most.y / std::max(height, 1)});
+  if (factor >= 1) return *this;
+  Bitmap shrunk(std::max(1, static_cast<int>(width * factor)), std::max(1, static_cast<int>(height * factor)));
+  shrunk.content = content;
+  // The source pixels that new pixel `i` of `count` covers along an axis of `length`.
+  const auto span = [](int i, int count, int length) {
+    const int from = i * length / count;
+    return std::pair(from, std::max(from + 1, (i + 1) * length / count));
+  };
+  for (int y = 0; y < shrunk.height; ++y) {
+    const auto [top, bottom] = span(y, shrunk.height, height);
+    for (int x = 0; x < shrunk.width; ++x) {
+      const auto [left, right] = span(x, shrunk.width, width);
+      std::uint64_t r = 0, g = 0, b = 0, a = 0;
+      for (int row = top; row < bottom; ++row) {
+        for (int column = left; column < right; ++column) {
+          const Pixel& pixel = At(column, row);
+          r += pixel.r * pixel.a, g += pixel.g * pixel.a, b += pixel.b * pixel.a, a += pixel.a;
+        }
+      }
+      const auto count = static_cast<std::uint64_t>((bottom - top) * (right - left));
+      const auto colour = [a](std::uint64_t sum) { return static_cast<std::uint8_t>(a ? (sum + a / 2) / a : 0); };
+      shrunk.At(x, y) = {colour(r), colour(g), colour(b), static_cast<std::uint8_t>((a + count / 2) / count)};
+    }
+  }
+  return shrunk;
+}
+
+Bitmap Bitmap::ShrunkTo(std::size_t pixelCount) const {
+  const double area = static_cast<double>(width) * height;
+  if (area <= static_cast<double>(pixelCount)) return *this;
+  return Shrunk(Size() * static_cast<float>(std::sqrt(static_cast<double>(pixelCount) / area)));
 }
 
 void UploadPixels(SDL_Texture& texture, const SDL_Rect* area, const Bitmap& bitmap) {

@@ -51,6 +51,12 @@ struct Bitmap {
 
   // Without its clear margins, which would cost memory and filling for nothing.
   Bitmap Trimmed() const;
+
+  // At most this size, keeping its proportions: each new pixel is the average of those it covers, weighed by their
+  // alpha so that clear pixels lend no colour to an edge. Never larger than it was.
+  Bitmap Shrunk(Vec2 most) const;
+  // The same to at most this many pixels in all.
+  Bitmap ShrunkTo(std::size_t pixelCount) const;
 };
 
 // Empty if the text is no SVG. A drawing of `size` comes out `scale` times as large.

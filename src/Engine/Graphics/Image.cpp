@@ -1,5 +1,7 @@
 #include "Engine/Graphics/Image.h"
 
+#include <cmath>
+
 #include "Engine/Graphics/Painter.h"
 
 namespace {
@@ -17,8 +19,13 @@ Spans Sliced(float from, float to, float edge, float spriteEdge) {
           {to - edge, to, 1 - spriteEdge, 1}};
 }
 
+// A range that no picture could fill on any screen comes from a mistake, such as a division by the size of a picture
+// that failed to load, and draws nothing rather than tiles without end.
+constexpr float kMostTiles = 1024;
+
 Spans Tiled(float from, float to, float first, float last) {
   Spans spans;
+  if (!std::isfinite(first) || !std::isfinite(last) || last - first > kMostTiles) return spans;
   const auto place = [&](float u) { return glm::mix(from, to, (u - first) / (last - first)); };
   for (float tile = std::floor(first); tile < last; ++tile) {
     const float begin = std::max(first, tile), end = std::min(last, tile + 1);
@@ -30,6 +37,8 @@ Spans Tiled(float from, float to, float first, float last) {
 Spans SpansOf(const Image& image, int axis) {
   const Rect rect = image.Object().LocalRect();
   const float border = image.border[axis];
+  // A picture that is missing or damaged has no size, and nothing to draw.
+  if (!(image.sprite.Size()[axis] > 0)) return {};
   if (border == 0)
     return Tiled(rect.min[axis], rect.max[axis], image.textureRect.min[axis], image.textureRect.max[axis]);
   return Sliced(rect.min[axis], rect.max[axis], border * image.borderScale, border / image.sprite.Size()[axis]);

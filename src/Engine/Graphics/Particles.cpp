@@ -70,6 +70,7 @@ void Particles::Draw(Painter& painter) const {
 
     const Sprite& sprite = def.sprites[particle.sprite];
     const Vec2 size = sprite.Size();
+    if (!(size.x > 0)) continue;  // a picture that failed to load
     const float opacity = Clamp01((1 - age / particle.lifetime) / kFadeShare);
     painter.DrawSprite(sprite, {.rect = Rect::Around({}, size / size.x),
                                 .color = particle.color * kWhite.WithAlpha(opacity),

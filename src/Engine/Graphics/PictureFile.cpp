@@ -46,17 +46,19 @@ std::optional<Extent> JpegExtent(std::string_view bytes) {
   return std::nullopt;
 }
 
-Bitmap Read(std::string_view bytes, SDL_Surface* (*decoder)(SDL_RWops*)) {
-  // One at a time: the library sets its decoders up on first use, without a lock.
+// One at a time: the library sets its decoders up on first use, without a lock. That also keeps to one the large
+// pictures that are whole in memory before they are shrunk.
+Bitmap Read(std::string_view bytes, SDL_Surface* (*decoder)(SDL_RWops*), std::size_t mostPixels) {
   static std::mutex mutex;
   const std::scoped_lock lock(mutex);
   const SdlHandle<SDL_RWops> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-  return ToBitmap(decoder(stream.get()));
+  Bitmap bitmap = ToBitmap(decoder(stream.get()));
+  return bitmap.pixels.size() > mostPixels ? bitmap.ShrunkTo(mostPixels) : bitmap;
 }
 
 }  // namespace
 
-PictureFile PictureFile::Decode(std::string_view bytes) {
+PictureFile PictureFile::Decode(std::string_view bytes, std::size_t mostPixels) {
   const bool isPng = bytes.starts_with(kPngStart);
   if (!isPng && !bytes.starts_with(kJpegStart)) return {.error = "Not a PNG or JPEG picture"};
 
@@ -64,7 +66,7 @@ PictureFile PictureFile::Decode(std::string_view bytes) {
   if (extent && std::max(extent->width, extent->height) > kLongestSide) {
     return {.error = fmt::format("The picture is over {} pixels wide or high", kLongestSide)};
   }
-  Bitmap bitmap = extent ? Read(bytes, isPng ? IMG_LoadPNG_RW : IMG_LoadJPG_RW) : Bitmap{};
+  Bitmap bitmap = extent ? Read(bytes, isPng ? IMG_LoadPNG_RW : IMG_LoadJPG_RW, mostPixels) : Bitmap{};
   if (bitmap.pixels.empty()) return {.error = "The picture is damaged"};
   return {std::move(bitmap)};
 }

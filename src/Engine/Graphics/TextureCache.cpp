@@ -16,6 +16,13 @@ int LevelFor(float scale) {
   return std::ceil(kLevelsPerDoubling * std::log2(std::clamp(scale, kSmallestScale, kLargestScale)) - kAllowedBlur);
 }
 
+// A picture that is already pixels has no level sharper than its own size.
+int LevelFor(const Sprite& sprite, float scale) {
+  const int level = LevelFor(scale);
+  if (sprite.Scalable()) return level;
+  return std::min(level, static_cast<int>(std::ceil(kLevelsPerDoubling * std::log2(1 / Screen::Density()))));
+}
+
 float PixelScale(const Sprite& sprite, int level) {
   const Vec2 size = sprite.Size();
   return std::min(Screen::Density() * std::exp2(level / kLevelsPerDoubling), kLargestSide / std::max(size.x, size.y));
@@ -37,7 +44,7 @@ void TextureCache::DropUnsurveyed() {
 }
 
 TextureCache::Entry& TextureCache::Find(const Sprite& sprite, float scale) {
-  const int level = sprite.Scalable() ? LevelFor(scale) : 0;
+  const int level = LevelFor(sprite, scale);
   auto& levels = sprites_[sprite.Name()];
 
   // One level sharper still shrinks cleanly, and saves rasterising again.

@@ -41,7 +41,7 @@ void Trim(const fs::path& folder, std::uintmax_t maxBytes) {
 std::optional<std::string> DownloadCache::Read(std::string_view url) const {
   const fs::path file = folder / FileName(url);
   MarkUsed(file);
-  return Files::Read(file);
+  return Files::Read(file, maxBytes);  // a larger file cannot be one that was kept here
 }
 
 void DownloadCache::Write(std::string_view url, std::string_view bytes) const {

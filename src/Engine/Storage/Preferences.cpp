@@ -18,6 +18,9 @@ struct Place {
   fs::path folder;
 };
 
+// Far more than the app's settings and counters take, and little enough to read at once at the start.
+constexpr std::uintmax_t kLargestFile = 1 << 20;
+
 fs::path FilePath() { return PerRun<Place>().folder / kFileName; }
 
 bool Exists(const fs::path& path) {
@@ -25,15 +28,11 @@ bool Exists(const fs::path& path) {
   return fs::exists(path, ignored);
 }
 
-// Under a name that no earlier damaged file has.
-bool SetFileAside() {
-  fs::path aside = FilePath() += ".damaged";
-  for (int n = 2; Exists(aside); ++n) aside = FilePath() += fmt::format(".damaged-{}", n);
-
+bool SetFileAside(std::string_view why = "") {
   std::error_code error;
-  fs::rename(FilePath(), aside, error);
+  const fs::path aside = Files::SetAside(FilePath(), error);
   const std::string outcome = error ? "cannot be moved: " + error.message() : "is kept as " + aside.string();
-  Log::Error("[Preferences] {} is damaged and {}", FilePath().string(), outcome);
+  Log::Error("[Preferences] {} is damaged{} and {}", FilePath().string(), why, outcome);
   return !error;
 }
 
@@ -61,6 +60,11 @@ struct Store {
     loaded = true;
     Files::RemoveDrafts(FilePath());
     if (!Exists(FilePath())) return;
+    std::error_code error;
+    if (fs::file_size(FilePath(), error) > kLargestFile && !error) {
+      damagedFileInTheWay = !SetFileAside(fmt::format(" (over {} bytes)", kLargestFile));
+      return;
+    }
     const std::string text = Files::Read(FilePath()).value_or("");
     json stored = json::parse(text, nullptr, /*allow_exceptions=*/false);
     // The parser takes a nul byte for the end, so what follows one would be lost unseen.

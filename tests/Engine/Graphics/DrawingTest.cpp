@@ -147,6 +147,28 @@ TEST_F(Drawing, ALargePictureIsDrawnByItsTilesAndLooksTheSame) {
   EXPECT_NEAR(RgbAt(frame, 0.9f, 0.2f) >> 16, 0x80, 1) << "half white over green";
 }
 
+// A range of tiles without end, or one that no screen could hold, comes from a mistake such as dividing by the size
+// of a picture that failed to load: it draws nothing rather than tiles until memory runs out.
+TEST_F(Drawing, TilesWithoutEndAndPicturesWithNoSizeDrawNothing) {
+  Build([&](GameObject& root) {
+    auto& canvas = AddCanvas(root, &AddCamera(root, {.layers = 0}));
+    AddFill(canvas, kGreen, kFillParent);
+    const Sprite red("test/red", Bitmap(2, 2, {255, 0, 0, 255}));
+    AddImage(canvas, red, kFillParent).textureRect.max.x = std::numeric_limits<float>::infinity();
+    AddImage(canvas, red, kFillParent).textureRect.max.y = 1e9f;
+    AddSlicedImage(canvas, "test/no-such-picture", {8, 8}, kFillParent, kRed);
+  });
+  [[maybe_unused]] const DriverAllocationsUncounted driver;
+  Window window({.size = glm::ivec2{108, 192}, .offscreen = true});
+  runtime->RunFrame(kFrame, [&] { window.Draw(); });
+
+  const Bitmap frame = window.Capture();
+  for (const Vec2 at : {Vec2(0.1f, 0.1f), Vec2(0.5f, 0.5f), Vec2(0.9f, 0.9f)}) {
+    EXPECT_EQ(RgbAt(frame, at.x, at.y), 0x00FF00) << at.x << ", " << at.y;
+  }
+  EXPECT_TRUE(Logged("The picture 'test/no-such-picture' is missing or has no size"));
+}
+
 // A picture shown a texel to a pixel lands on whole pixels, sharp, and the cells of a tiled one meet without a seam;
 // the same texture shown larger in a later frame is still filtered smoothly.
 TEST_F(Drawing, APictureShownATexelToAPixelIsSharpAndATiledOneHasNoSeams) {

@@ -1,5 +1,7 @@
 #include "Engine/Net/ImageLoader.h"
 
+#include <malloc.h>
+
 #include "Engine/Net/DownloadCache.h"
 #include "Engine/Storage/Files.h"
 #include "Support/EngineTest.h"
@@ -19,9 +21,13 @@ struct ImageLoaderTest : EngineTest {
 
   Image& Ask(const std::string& url, const Sprite& placeholder = {}) {
     Image& image = AddFill(Scenes::Root(), kWhite);
+    AskAgain(image, url, placeholder);
+    return image;
+  }
+
+  void AskAgain(Image& image, const std::string& url, const Sprite& placeholder = {}) {
     ImageLoader::Load(image, {url, placeholder, [this](const std::string& error) { calls.push_back(error); },
                               [this] { calls.push_back("loaded"); }});
-    return image;
   }
 
   Sprite Load(const std::string& url, const Sprite& placeholder = {}) {
@@ -34,6 +40,16 @@ struct ImageLoaderTest : EngineTest {
   TestServer server;
   std::vector<std::string> calls;
 };
+
+// Bytes of the heap in use, where the allocator can tell: AddressSanitizer keeps its own.
+std::optional<double> HeapBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+  return std::nullopt;
+#else
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd);
+#endif
+}
 
 std::string Patched(std::string bytes, std::size_t at, std::string_view patch) {
   return bytes.replace(at, patch.size(), patch);
@@ -87,7 +103,73 @@ TEST_F(ImageLoaderTest, AFailureIsReportedBeforeThePlaceholderShowsAndIsNotKept)
     EXPECT_THAT(calls, ElementsAre(HasSubstr(reason), "loaded")) << url;
   }
   EXPECT_FALSE(exists(dataFolder.Path() / ImageLoader::kCacheFolder));
-  EXPECT_TRUE(Load(server.Serve("/missing", {.body = kPng})));
+  server.Serve("/missing", {.body = kPng});
+  Relaunch();
+  EXPECT_TRUE(Load(server.Url("/missing")));
+}
+
+TEST_F(ImageLoaderTest, AFailedAddressIsFetchedOnceInARunAndEachImageHearsOfItOnce) {
+  const std::pair<std::string, const char*> cases[] = {{server.Url("/missing"), "404"}, {"ftp://a/b.png", "Only"}};
+  for (const auto& [url, reason] : cases) {
+    calls.clear();
+    Image& first = Ask(url, kPlaceholder);
+    ASSERT_TRUE(AwaitNetwork(*runtime, [this] { return calls.size() == 2; }));
+    AskAgain(first, url, kPlaceholder);
+    AskAgain(first, url, kPlaceholder);
+    const Image& second = Ask(url, kPlaceholder);
+    RunFrames(3);
+    EXPECT_THAT(calls, ElementsAre(HasSubstr(reason), "loaded", "loaded", "loaded", HasSubstr(reason), "loaded"));
+    EXPECT_EQ(second.sprite, kPlaceholder);
+  }
+  EXPECT_EQ(server.RequestCount("/missing"), 1);
+}
+
+TEST_F(ImageLoaderTest, LargePicturesAreShrunkAndEveryOneShownCountsTowardsTheLimit) {
+  constexpr int kIcons = 20;
+  const std::size_t keptPixels = ImageLoader::Limits::Current().pixels, keptBytes = keptPixels * sizeof(Pixel);
+  const Vec2 keptSize(std::sqrt(static_cast<float>(keptPixels)));
+  const std::string large = Pictures::Png(2048, 2048, 0x2080FFFF);
+  std::vector<std::string> urls;
+  for (int i = 0; i < kIcons; ++i) urls.push_back(server.Serve(fmt::format("/{}.png", i), {.body = large}));
+  const auto askAll = [&] {
+    calls.clear();
+    std::vector<Image*> icons;
+    for (const std::string& url : urls) icons.push_back(&Ask(url));
+    EXPECT_TRUE(AwaitNetwork(*runtime, [this] { return calls.size() == kIcons; }));
+    return icons;
+  };
+
+  // 16 MiB each at their full size.
+  const auto heapBefore = HeapBytes();
+  for (const Image* icon : askAll()) {
+    ASSERT_EQ(icon->sprite.Size(), keptSize);
+    const auto [r, g, b, a] = icon->sprite.Rasteriser(1)().At(300, 200);
+    EXPECT_THAT((std::array{r, g, b, a}), ElementsAre(0x20, 0x80, 0xFF, 0xFF));
+  }
+  if (heapBefore) {
+    EXPECT_LT(*HeapBytes() - *heapBefore, 1.25 * kIcons * keptBytes);
+  }
+
+  // With room for eight, the rest are refused until some are no longer shown.
+  Relaunch();
+  ImageLoader::Limits::Current().memoryBytes = 8 * keptBytes;
+  const std::vector<Image*> icons = askAll();
+  EXPECT_EQ(std::ranges::count(calls, "loaded"), 8);
+  EXPECT_EQ(std::ranges::count_if(calls, [](const std::string& call) { return call.starts_with("Too many"); }), 12);
+  for (Image* icon : icons) icon->Object().Destroy();
+  RunFrames(1);
+  EXPECT_EQ(Load(urls.back()).Size(), keptSize);
+}
+
+// Each decode runs on a thread of its own, which must take nothing of it along when it ends: the leak check of the
+// sanitizer build sees what it would.
+TEST_F(ImageLoaderTest, APictureThatFailsToDecodeLeavesNothingBehind) {
+  const std::size_t data = kPng.find("IDAT") + 4;
+  const std::string damaged = Patched(kPng, data, std::string(kPng.find("IEND") - 8 - data, '\xFF'));
+  constexpr int kPictures = 8;
+  for (int i = 0; i < kPictures; ++i) Ask(server.Serve(fmt::format("/{}.png", i), {.body = damaged}));
+  ASSERT_TRUE(AwaitNetwork(*runtime, [this] { return calls.size() == kPictures; }));
+  EXPECT_THAT(calls, testing::Each(HasSubstr("damaged")));
 }
 
 TEST_F(ImageLoaderTest, HangingServersTimeOutAndWithNoPlaceholderNothingCountsAsLoaded) {

@@ -77,8 +77,14 @@ TEST_F(PreferencesTest, GoingToTheBackgroundWritesChangesAndOnlyChanges) {
 }
 
 TEST_F(PreferencesTest, EveryDamagedFileIsReportedAndKept) {
-  const std::vector<std::string> damaged{
-      R"({"wins": 4, "Aud)", "\x01\xFE garbage", "", "[4]", R"({"wins": [4]})", std::string("{\"wins\": 4}\0\"", 13)};
+  const std::string oversized = R"({"wins": 4, "more": ")" + std::string(1 << 20, 'x') + "\"}";
+  const std::vector<std::string> damaged{R"({"wins": 4, "Aud)",
+                                         "\x01\xFE garbage",
+                                         "",
+                                         "[4]",
+                                         R"({"wins": [4]})",
+                                         std::string("{\"wins\": 4}\0\"", 13),
+                                         oversized};
   for (const std::string& text : damaged) {
     Relaunch();
     ASSERT_FALSE(Files::Replace(file, text));

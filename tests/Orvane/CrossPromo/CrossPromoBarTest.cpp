@@ -4,6 +4,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/GridLayout.h"
 #include "Orvane/CrossPromo/CrossPromoTest.h"
+#include "Support/TestServer.h"
 
 namespace Orvane::CrossPromo {
 namespace {
@@ -112,6 +113,25 @@ TEST_F(Bar, FramesRunOnRealTimeAndTheFadeOnGameTime) {
   Time::SetScale(1);
   RunSeconds(0.5);
   EXPECT_EQ(box.Object().opacity, 1);
+}
+
+TEST_F(Bar, ABrokenIconIsFetchedAndWarnedOfOnceHoweverLongItsFramesTurn) {
+  TestServer server;
+  const std::string broken = server.Url("/broken.png"), alsoBroken = server.Url("/also-broken.png");
+  LaunchWithGames({Game("A", 1, fmt::format(R"("Icon": ["{}", "{}"])", broken, alsoBroken))});
+  Show(1000);
+  // A minute of frames, with time enough in each half second for the server to answer.
+  for (int turn = 0; turn < 120; ++turn) {
+    RunSeconds(0.5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  RunFrames(1);
+  for (const std::string& url : {broken, alsoBroken}) {
+    const std::string path = url.substr(url.rfind('/'));
+    EXPECT_EQ(server.RequestCount(path), 1) << path;
+    EXPECT_EQ(std::ranges::count_if(logged, [&](const std::string& line) { return line.find(url) != line.npos; }), 1);
+  }
+  EXPECT_EQ(Boxes().at(0)->m_gameIcon->sprite, Utilities::GetDefaultIcon());
 }
 
 TEST_F(Bar, ATapMayOpenTheGameItself) {

@@ -47,7 +47,7 @@ void AddRope(GameObject& canvas, Ctrl_GameTugWar& game) {
 
 void AddCord(GameObject& parent, const Place& place) {
   auto& cord = AddImage(parent, Art("rope"), place);
-  const Vec2 repeats = place.size / cord.sprite.Size();
+  const Vec2 repeats = cord.sprite.Repeats(place.size);
   cord.textureRect.max.y = repeats.y / repeats.x;
 }
 

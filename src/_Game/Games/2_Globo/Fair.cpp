@@ -62,7 +62,7 @@ void AddGarland(GameObject& canvas) {
   for (const int player : kPlayers) {
     const Place place{.size = {Screen::kLargestSize.x, 64}, .pivot = {0.5f, 1.02f}, .rotation = SideRotation(player)};
     auto& garland = AddImage(canvas, Art("bunting"), place);
-    garland.textureRect.max.x = place.size.x / garland.sprite.Size().x;
+    garland.textureRect.max.x = garland.sprite.Repeats(place.size).x;
     Bob(garland.Object(), {8, 0}, 1.9f);
   }
 }

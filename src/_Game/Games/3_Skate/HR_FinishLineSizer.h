@@ -21,7 +21,7 @@ class HR_FinishLineSizer : public Component {
     if (!m_sprite) return;
     Place place = m_RT->GetPlace();
     place.anchor.min.x = place.anchor.max.x = m_xPos;
-    place.size.x = m_sprite.Size().x / m_sprite.Size().y * m_RT->Size().y;
+    place.size.x = m_sprite.Aspect() * m_RT->Size().y;
     m_RT->SetPlace(place);
   }
 };

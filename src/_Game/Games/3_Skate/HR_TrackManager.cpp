@@ -41,7 +41,7 @@ void HR_TrackManager::SetSizes() {
   if (!m_trackSp) return;
   const float height = m_RT->Size().y;
   m_trackWidth = m_RT->Size().x;
-  m_spriteWidth = height * m_trackSp.Size().x / m_trackSp.Size().y;
+  m_spriteWidth = height * m_trackSp.Aspect();
   for (int i = 0; i < kParts; ++i) {
     m_trackParts[i]->SetSize({m_spriteWidth, height});
     m_trackParts[i]->SetLocalPosition({HorseX() + i * m_spriteWidth, 0});

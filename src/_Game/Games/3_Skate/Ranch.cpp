@@ -29,7 +29,7 @@ void AddLayer(GameObject& scenery, HR_GameManager& game, int player, const Sprit
   const int layer = static_cast<int>(scenery.Children().size());
   const Vec2 tile = sprite.Size();
   auto& image = AddImage(scenery, sprite, {.at = {0, bottom}, .size = {kLayerWidth, tile.y}, .pivot = {0.5f, 0}});
-  image.textureRect.max.x = kLayerWidth / tile.x;
+  image.textureRect.max.x = sprite.Repeats({kLayerWidth, 0}).x;
   image.flipX = player == 2;
   image.Object().sortingOrder = Depth::kFarm - layer;
   image.Object().Add<ScrollSmoother>().rate = [&game, player, layer, tile] {

@@ -42,7 +42,7 @@ void AddStandings(GameObject& canvas, HR_GameManager& game) {
   for (const int player : kPlayers) {
     const Place place{.size = {Screen::kLargestSize.x, 56}, .pivot = {0.5f, 1.6f}, .rotation = SideRotation(player)};
     auto& bunting = AddImage(canvas, Art("bunting"), place);
-    bunting.textureRect.max.x = place.size.x / bunting.sprite.Size().x;
+    bunting.textureRect.max.x = bunting.sprite.Repeats(place.size).x;
     Bob(bunting.Object(), {6, 0}, 1.7f).sortingOrder = Depth::kProps;
   }
   AddPlate(canvas, {.size = {80, 84}, .anchor = kRail.anchor}, Palette::kCream, 20);

@@ -24,8 +24,9 @@ GameObject& AddStrip(GameObject& lane, Animation& loop, const std::string& name,
   const Sprite sprite(Art(name));
   const Vec2 tile = sprite.Size();
   auto& strip = AddImage(lane, sprite, {.at = {0, y}, .size = {kWidth, tile.y}, .pivot = {0.5f, 0}});
-  const auto scroll = [&strip, tile](float tiles) { strip.textureRect = {{tiles, 0}, {tiles + kWidth / tile.x, 1}}; };
-  loop.Drive(scroll, {{0, 0}, {kLoopSeconds, std::round(speed * kLoopSeconds / tile.x), Ease::Linear}});
+  const float across = sprite.Repeats({kWidth, 0}).x, travel = sprite.Repeats({speed * kLoopSeconds, 0}).x;
+  const auto scroll = [&strip, across](float tiles) { strip.textureRect = {{tiles, 0}, {tiles + across, 1}}; };
+  loop.Drive(scroll, {{0, 0}, {kLoopSeconds, std::round(travel), Ease::Linear}});
   return strip.Object();
 }
 

@@ -11,7 +11,7 @@ constexpr Vec2 kLawnSize{4608, 3584};
 
 void AddTiled(GameObject& ground, const std::string& name, const Place& place) {
   Image& image = AddImage(ground, Art(name), place);
-  image.textureRect.max = place.size / image.sprite.Size();
+  image.textureRect.max = image.sprite.Repeats(place.size);
 }
 
 // The patch is smaller than its picture by about a runner's radius, so that only feet that are in it are slowed.

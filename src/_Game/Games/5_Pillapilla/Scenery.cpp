@@ -14,7 +14,7 @@ constexpr float kTreeSpacing = 330;
 GameObject& AddProp(GameObject& park, const std::string& name, Vec2 at, float foot) {
   auto& prop = park.AddChild(name, {.at = at});
   prop.sortingOrder = OrderAt(at.y);
-  AddImage(prop, Art(name), {.pivot = {0.5f, foot / Art(name).Size().y}});
+  AddImage(prop, Art(name), {.pivot = {0.5f, Art(name).Repeats({0, foot}).y}});  // the foot's share of its height
   return prop;
 }
 
@@ -51,7 +51,7 @@ void AddFence(GameObject& park) {
   park.AddChild("Fence").Add<ChainCollider>(Bevelled(kPark.Size(), kFenceCorner), ChainEnds::Closed);
   const auto addRun = [&park](const std::string& name, const Place& place, float orderY) {
     Image& run = AddImage(park, Art(name), place);
-    run.textureRect.max = place.size / run.sprite.Size();
+    run.textureRect.max = run.sprite.Repeats(place.size);
     run.Object().sortingOrder = OrderAt(orderY);
   };
   const Vec2 across{kPark.Size().x, Art("fence").Size().y}, along{Art("fence-side").Size().x, kPark.Size().y};

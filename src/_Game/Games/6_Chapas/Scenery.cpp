@@ -75,7 +75,7 @@ void AddGround(GameObject& map, const MapDef& def, const CentreLine& line) {
   const Rect bounds = line.Bounds();
   const Vec2 size = bounds.Size() + 2 * kGroundMargin;
   auto& ground = AddImage(map, Art(def.name + "-ground"), {.at = bounds.Center(), .size = size});
-  ground.textureRect.max = size / ground.sprite.Size();
+  ground.textureRect.max = ground.sprite.Repeats(size);
   if (def.tide != Vec2{}) Bob(ground.Object(), def.tide, 5);
 }
 

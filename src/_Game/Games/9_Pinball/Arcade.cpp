@@ -61,7 +61,7 @@ void AddEmblem(GameObject& end, Ctrl_GamePinball& game, int player) {
 
 void AddArcade(GameObject& canvas, Ctrl_GamePinball& game) {
   auto& carpet = AddImage(canvas, Art("carpet"), {.size = Screen::kLargestSize});
-  carpet.textureRect.max = Screen::kLargestSize / carpet.sprite.Size();
+  carpet.textureRect.max = carpet.sprite.Repeats(Screen::kLargestSize);
   game.bgSpriteRenderer = AddImage(canvas, Art("cabinet"));
   game.bgReverseRefenrence = canvas.AddChild("TurnedCabinet");
   Sway(Pulse(AddImage(canvas, Art("planet"), {.at = {-472, 0}}).Object(), Vec2(0.05f), 1.7f), 12, 4);

@@ -9,7 +9,7 @@ constexpr float kRaysSpeed = -14;  // degrees a second
 
 Image& AddWallpaper(GameObject& parent, const Sprite& tile) {
   Image& wallpaper = AddImage(parent, tile, {.size = Screen::kLargestSize});
-  wallpaper.textureRect.max = Screen::kLargestSize / tile.Size();
+  wallpaper.textureRect.max = tile.Repeats(Screen::kLargestSize);
   return wallpaper;
 }
 

@@ -55,7 +55,7 @@ void AddAwning(GameObject& header) {
                     .size = {Screen::kLargestSize.x, kAwningDrop},
                     .anchor = {{0.5f, 0}, {0.5f, 1}},
                     .pivot = {0.5f, 0}};
-  AddSlicedImage(header, stripes, {0, kAwningHem}, place).textureRect.max.x = place.size.x / stripes.Size().x;
+  AddSlicedImage(header, stripes, {0, kAwningHem}, place).textureRect.max.x = stripes.Repeats(place.size).x;
 }
 
 // The maker's kite beside the caption.
