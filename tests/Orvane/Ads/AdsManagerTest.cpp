@@ -329,23 +329,27 @@ TEST_F(AdsManagerTest, AnInterstitialWaitsStrictlyMoreThanTheGapInRealTime) {
   }
 }
 
+// A locale that names no country gives an empty code; only a device without a locale has none to read.
 TEST_F(AdsManagerTest, TheRegionComesFromTheDeviceUnlessTheSceneForcesOne) {
   using Region = LocationInfo::Region;
   struct Case {
+    const char* locale;
     const char* country;
     Region forced;
     bool russia;
     const char* logged;
   };
   const Case cases[] = {
-      {"RU", Region::NONE, true, "Country: RU, Region: RUSSIA"},
-      {"ES", Region::NONE, false, "Country: ES, Region: NON_RUSSIA"},
-      {"ru", Region::NONE, false, "Country: ru, Region: NON_RUSSIA"},
-      {"", Region::NONE, false, "Country: UNKNOWN, Region: NON_RUSSIA"},
-      {"ES", Region::RUSSIA, true, "FORCED REGION: RUSSIA"},
-      {"RU", Region::NON_RUSSIA, false, "FORCED REGION: NON_RUSSIA"},
+      {"ru_RU", "RU", Region::NONE, true, "Country: RU, Region: RUSSIA"},
+      {"es_ES", "ES", Region::NONE, false, "Country: ES, Region: NON_RUSSIA"},
+      {"ru_RU", "ru", Region::NONE, false, "Country: ru, Region: NON_RUSSIA"},
+      {"de", "", Region::NONE, false, "Country: , Region: NON_RUSSIA"},
+      {"", "", Region::NONE, false, "Country: UNKNOWN, Region: NON_RUSSIA"},
+      {"es_ES", "ES", Region::RUSSIA, true, "FORCED REGION: RUSSIA"},
+      {"ru_RU", "RU", Region::NON_RUSSIA, false, "FORCED REGION: NON_RUSSIA"},
   };
   for (const Case& c : cases) {
+    settings.locale = c.locale;
     Relaunch();
     Device::Current().country = c.country;
     BuildManager(kFrame, [&c](AdsManager& manager) { manager.m_debugRegion = c.forced; });
