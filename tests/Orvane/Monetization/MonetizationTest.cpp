@@ -49,6 +49,14 @@ TEST_F(MonetizationTest, RemoteSettingsKeepTheDefaultsOfWhatTheyLeaveOutAndClamp
   EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
+TEST_F(MonetizationTest, UnreadableAdSettingsGiveTheDefaultsAndAnError) {
+  auto& object = LaunchWith<RemoteAdsConfigurationSetter>(R"({"AdSettings": "{broken"})");
+  Settle();
+  object.Get<RemoteAdsConfigurationSetter>()->SetAdsConfigurationFromRemote();
+  EXPECT_TRUE(Logged("ERROR retrieving json from RemoteConfig with key 'AdSettings'"));
+  EXPECT_EQ(ads->TimeBetweenFullScreenAdShow(), 30);
+}
+
 // A record is read whole or not at all: one member of the wrong kind, and every field keeps its default.
 TEST_F(MonetizationTest, ARemoteMemberOfTheWrongKindGivesAllTheDefaultsAndSaysSo) {
   const char* const members[] = {R"("big")", "true", "null", "[4]", "{}"};
