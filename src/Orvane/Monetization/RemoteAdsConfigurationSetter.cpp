@@ -1,26 +1,29 @@
 #include "Orvane/Monetization/RemoteAdsConfigurationSetter.h"
 
+#include <optional>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/JsonValue.h"
 #include "Orvane/Ads/Core/AdsManager.h"
 #include "Orvane/Events/FirebaseManager.h"
+#include "Orvane/Monetization/RemoteNumbers.h"
 
 namespace Orvane::Monetization {
 namespace {
 
-AdsConfiguration Read(const JsonValue& record) {
+std::optional<AdsConfiguration> Read(const JsonValue& record) {
   AdsConfiguration config;
-  record["TimeNoAds"].Into(config.TimeNoAds);
-  record["TimeHighCPM"].Into(config.TimeHighCPM);
-  record["TimeMediumCPM"].Into(config.TimeMediumCPM);
-  record["RAM_Limit_GB"].Into(config.RAM_Limit_GB);
-  record["LowEndTimeNoAds"].Into(config.LowEndTimeNoAds);
-  record["LowEndTimeHighCPM"].Into(config.LowEndTimeHighCPM);
-  record["LowEndTimeMediumCPM"].Into(config.LowEndTimeMediumCPM);
-  record["TimeBetweenFullScreenAds"].Into(config.TimeBetweenFullScreenAds);
-  record["ActionWithANR"].Into(config.ActionWithANR);
-  record["NativeAdOrder"].Into(config.NativeAdOrder);
-  config.RemoveNegatives();
+  const bool whole = record.IsObject() && ReadNumber(record, "TimeNoAds", config.TimeNoAds) &&
+                     ReadNumber(record, "TimeHighCPM", config.TimeHighCPM) &&
+                     ReadNumber(record, "TimeMediumCPM", config.TimeMediumCPM) &&
+                     ReadNumber(record, "RAM_Limit_GB", config.RAM_Limit_GB) &&
+                     ReadNumber(record, "LowEndTimeNoAds", config.LowEndTimeNoAds) &&
+                     ReadNumber(record, "LowEndTimeHighCPM", config.LowEndTimeHighCPM) &&
+                     ReadNumber(record, "LowEndTimeMediumCPM", config.LowEndTimeMediumCPM) &&
+                     ReadNumber(record, "TimeBetweenFullScreenAds", config.TimeBetweenFullScreenAds) &&
+                     ReadNumber(record, "ActionWithANR", config.ActionWithANR) &&
+                     ReadNumber(record, "NativeAdOrder", config.NativeAdOrder);
+  if (!whole) return std::nullopt;
   return config;
 }
 
@@ -36,12 +39,15 @@ void Describe(const AdsConfiguration& config) {
 
 void RemoteAdsConfigurationSetter::SetAdsConfigurationFromRemote() {
   Log::Info("Retrieving AdsInfo");
-  const auto record = JsonValue::Parse(FirebaseManager::Instance()->GetValue(REMOTE_CONFIG_JSON_NAME));
-  if (!record.IsObject()) Log::Error("ERROR retrieving json from RemoteConfig with key '{}'", REMOTE_CONFIG_JSON_NAME);
+  auto config = Read(JsonValue::Parse(FirebaseManager::Instance()->GetValue(REMOTE_CONFIG_JSON_NAME)));
+  if (!config) {
+    Log::Error("ERROR retrieving json from RemoteConfig with key '{}'", REMOTE_CONFIG_JSON_NAME);
+    config.emplace();
+  }
 
-  const AdsConfiguration config = Read(record);
-  Describe(config);
-  AdsManager::Instance()->SetAdsConfiguration(config);
+  config->RemoveNegatives();
+  Describe(*config);
+  AdsManager::Instance()->SetAdsConfiguration(*config);
 }
 
 }  // namespace Orvane::Monetization

@@ -4,6 +4,7 @@
 #include "Engine/Storage/JsonValue.h"
 #include "Orvane/Ads/Core/CollapsibleBannerManager.h"
 #include "Orvane/Events/FirebaseManager.h"
+#include "Orvane/Monetization/RemoteNumbers.h"
 
 namespace Orvane::Monetization {
 
@@ -18,16 +19,16 @@ void RemoteCollapsableBannerConfigurationSetter::Read() {
   firebase.OnInitializationPass.Remove(*this);
 
   const auto record = JsonValue::Parse(firebase.GetValue(REMOTE_CONFIG_JSON_NAME));
-  if (!record.IsObject()) {
+  CollapsibleBannerConfiguration config;
+  const bool whole = record.IsObject() && ReadNumber(record, "Enabled", config.Enabled) &&
+                     ReadNumber(record, "StartingGame", config.StartingGame) &&
+                     ReadNumber(record, "Frequency", config.Frequency) &&
+                     ReadNumber(record, "MaxSecondsInGame", config.MaxSecondsInGame);
+  if (!whole) {
     Log::Warning("CollapsibleBannerManager: Error retrieving json from RemoteConfig with key '{}'",
                  REMOTE_CONFIG_JSON_NAME);
+    config = {};
   }
-
-  CollapsibleBannerConfiguration config;
-  record["Enabled"].Into(config.Enabled);
-  record["StartingGame"].Into(config.StartingGame);
-  record["Frequency"].Into(config.Frequency);
-  record["MaxSecondsInGame"].Into(config.MaxSecondsInGame);
   config.RemoveNegatives();
   CollapsibleBannerManager::Instance()->SetCollapsibleBannerCofiguration(config);
 }

@@ -329,23 +329,27 @@ TEST_F(AdsManagerTest, AnInterstitialWaitsStrictlyMoreThanTheGapInRealTime) {
   }
 }
 
+// A locale that names no country gives an empty code; only a device without a locale has none to read.
 TEST_F(AdsManagerTest, TheRegionComesFromTheDeviceUnlessTheSceneForcesOne) {
   using Region = LocationInfo::Region;
   struct Case {
+    const char* locale;
     const char* country;
     Region forced;
     bool russia;
     const char* logged;
   };
   const Case cases[] = {
-      {"RU", Region::NONE, true, "Country: RU, Region: RUSSIA"},
-      {"ES", Region::NONE, false, "Country: ES, Region: NON_RUSSIA"},
-      {"ru", Region::NONE, false, "Country: ru, Region: NON_RUSSIA"},
-      {"", Region::NONE, false, "Country: UNKNOWN, Region: NON_RUSSIA"},
-      {"ES", Region::RUSSIA, true, "FORCED REGION: RUSSIA"},
-      {"RU", Region::NON_RUSSIA, false, "FORCED REGION: NON_RUSSIA"},
+      {"ru_RU", "RU", Region::NONE, true, "Country: RU, Region: RUSSIA"},
+      {"es_ES", "ES", Region::NONE, false, "Country: ES, Region: NON_RUSSIA"},
+      {"ru_RU", "ru", Region::NONE, false, "Country: ru, Region: NON_RUSSIA"},
+      {"de", "", Region::NONE, false, "Country: , Region: NON_RUSSIA"},
+      {"", "", Region::NONE, false, "Country: UNKNOWN, Region: NON_RUSSIA"},
+      {"es_ES", "ES", Region::RUSSIA, true, "FORCED REGION: RUSSIA"},
+      {"ru_RU", "RU", Region::NON_RUSSIA, false, "FORCED REGION: NON_RUSSIA"},
   };
   for (const Case& c : cases) {
+    settings.locale = c.locale;
     Relaunch();
     Device::Current().country = c.country;
     BuildManager(kFrame, [&c](AdsManager& manager) { manager.m_debugRegion = c.forced; });
@@ -521,5 +525,65 @@ TEST_F(AdsManagerTest, OneGameALaunchNeverReachesACollapsibleBanner) {
     manager.StartInitialization();
     manager.ShowBanner(true, true);
     EXPECT_EQ(ads->currentBanner(), BannerType::NORMAL) << "launch " << launches;
+  }
+}
+
+// Every wait of the ad system runs in real time, so a full-screen ad that stops game time holds none of them back.
+TEST_F(AdsManagerTest, EveryAdWaitRunsInRealTime) {
+  struct Case {
+    const char* wait;
+    double seconds;
+    std::function<void()> begin;
+    std::function<bool()> over;
+  };
+  const Case cases[] = {
+      {"the readiness poll", 1,
+       [this] {
+         ads->StartInitialization();
+         network->OnSDKInitializedEvent();
+       },
+       [this] { return ads->IsInitialized(); }},
+      {"a load retry", 2,
+       [this] {
+         StartAds();
+         ads->LoadRewarded();
+         Calls();
+         ads->rewarded().OnLoadFailedEvent({});
+       },
+       [this] { return !network->calls.empty(); }},
+      {"a played-time tick", AdsManager::PHASES_ELAPSED_SECONDS,
+       [this] {
+         Preferences::SetInt(AdsManager::PLAYED_TIME_PPKEY, 0);
+         StartAds({.TimeNoAds = 60, .RAM_Limit_GB = 0});
+       },
+       [] { return Preferences::GetInt(AdsManager::PLAYED_TIME_PPKEY) == AdsManager::PHASES_ELAPSED_SECONDS; }},
+      {"the app-open expiry", 1,
+       [this] {
+         StartAds();
+         ads->appOpen().APP_OPEN_ADD_MAX_HOURS_LOADED = 1.f / 3600;
+         ReportLoaded(AdFormat::APP_OPEN);
+         Calls();
+       },
+       [this] { return !network->calls.empty(); }},
+      {"the collapsible banner's time", 3,
+       [this] {
+         StartAds();
+         auto& manager = ads->Object().Add<CollapsibleBannerManager>();
+         manager._collapsibleBannerConfig = {.StartingGame = 1, .MaxSecondsInGame = 3};
+         RunFrames();
+         manager.ShowBanner(true, true);
+       },
+       [this] { return ads->currentBanner() == BannerType::NORMAL; }},
+  };
+  for (const Case& c : cases) {
+    Relaunch();
+    Preferences::SetInt(CollapsibleBannerManager::CURRENT_GAME, 0);
+    BuildManager();
+    Time::SetScale(0);
+    c.begin();
+    RunSeconds(c.seconds - 0.1);
+    EXPECT_FALSE(c.over()) << c.wait << " ended early";
+    RunSeconds(0.2);
+    EXPECT_TRUE(c.over()) << c.wait << " did not end in real time";
   }
 }

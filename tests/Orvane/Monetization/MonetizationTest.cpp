@@ -33,16 +33,16 @@ class MonetizationTest : public AdNetworksTest {
   std::string Contents(const char* file) const { return Files::Read(dataFolder.Path() / file).value_or(""); }
 };
 
-TEST_F(MonetizationTest, RemoteSettingsFallBackFieldByField) {
+TEST_F(MonetizationTest, RemoteSettingsKeepTheDefaultsOfWhatTheyLeaveOutAndClampNegatives) {
   auto& object =
       LaunchWith<RemoteAdsConfigurationSetter, CollapsibleBannerManager, RemoteCollapsableBannerConfigurationSetter>(
-          R"({"AdSettings": {"TimeNoAds": -5, "TimeHighCPM": 40, "RAM_Limit_GB": "big", "TimeBetweenFullScreenAds": -1},
+          R"({"AdSettings": {"TimeNoAds": -5, "TimeHighCPM": 40, "RAM_Limit_GB": -1, "TimeBetweenFullScreenAds": -1},
           "CollapsibleSettings": {"StartingGame": -3, "MaxSecondsInGame": 9}})");
   Settle();
   object.Get<RemoteAdsConfigurationSetter>()->SetAdsConfigurationFromRemote();
 
   const auto& config = ads->AdsConfig();
-  EXPECT_EQ(std::tuple(config.TimeNoAds, config.TimeHighCPM, config.RAM_Limit_GB), std::tuple(0, 40, 2));
+  EXPECT_EQ(std::tuple(config.TimeNoAds, config.TimeHighCPM, config.RAM_Limit_GB), std::tuple(0, 40, 0));
   EXPECT_EQ(config.TimeBetweenFullScreenAds, -1);
   const auto& banners = CollapsibleBannerManager::Instance()->_collapsibleBannerConfig;
   EXPECT_EQ(std::tuple(banners.StartingGame, banners.Frequency, banners.MaxSecondsInGame), std::tuple(1, 2, 9));
@@ -55,6 +55,32 @@ TEST_F(MonetizationTest, UnreadableAdSettingsGiveTheDefaultsAndAnError) {
   object.Get<RemoteAdsConfigurationSetter>()->SetAdsConfigurationFromRemote();
   EXPECT_TRUE(Logged("ERROR retrieving json from RemoteConfig with key 'AdSettings'"));
   EXPECT_EQ(ads->TimeBetweenFullScreenAdShow(), 30);
+}
+
+// A record is read whole or not at all: one member of the wrong kind, and every field keeps its default.
+TEST_F(MonetizationTest, ARemoteMemberOfTheWrongKindGivesAllTheDefaultsAndSaysSo) {
+  const char* const members[] = {R"("big")", "true", "null", "[4]", "{}"};
+  for (const char* member : members) {
+    auto& object =
+        LaunchWith<RemoteAdsConfigurationSetter, CollapsibleBannerManager, RemoteCollapsableBannerConfigurationSetter>(
+            fmt::format(R"({{"AdSettings": {{"TimeHighCPM": 40, "RAM_Limit_GB": {0}, "TimeBetweenFullScreenAds": 5}},
+            "CollapsibleSettings": {{"StartingGame": 7, "Frequency": {0}}}}})",
+                        member));
+    Settle();
+    object.Get<RemoteAdsConfigurationSetter>()->SetAdsConfigurationFromRemote();
+
+    const auto& config = ads->AdsConfig();
+    EXPECT_EQ(std::tuple(config.TimeHighCPM, config.RAM_Limit_GB, config.TimeBetweenFullScreenAds),
+              std::tuple(0, 2, 30.f))
+        << member;
+    EXPECT_TRUE(Logged("ERROR retrieving json from RemoteConfig with key 'AdSettings'")) << member;
+    const auto& banners = CollapsibleBannerManager::Instance()->_collapsibleBannerConfig;
+    EXPECT_EQ(std::tuple(banners.StartingGame, banners.Frequency), std::tuple(2, 2)) << member;
+    EXPECT_TRUE(
+        Logged("CollapsibleBannerManager: Error retrieving json from RemoteConfig with key "
+               "'CollapsibleSettings'"))
+        << member;
+  }
 }
 
 TEST_F(MonetizationTest, RevenueLeavesOutWhatIsUnknownAndFirebaseSkipsIgnoredPlatforms) {

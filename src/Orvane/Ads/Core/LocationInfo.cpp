@@ -1,13 +1,14 @@
 #include "Orvane/Ads/Core/LocationInfo.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Host/Application.h"
 #include "Engine/Host/Device.h"
 
 namespace Orvane {
 
 LocationInfo LocationInfo::Get() {
-  std::string code = Device::Current().country;
-  if (code.empty()) code = "UNKNOWN";
+  // A locale may name no country, and then the code is empty; only a device with no locale at all has none to read.
+  const std::string code = Application::Settings().locale.empty() ? "UNKNOWN" : Device::Current().country;
   Log::Info("Locale country code: {}", code);
 
   const Region region = code == "RU" ? Region::RUSSIA : Region::NON_RUSSIA;
