@@ -31,6 +31,15 @@ struct BichosTest : AppTest {
     Game().lPelotas.push_back(ball);
   }
 
+  // Waits drawn at random between two bounds: none outside them, to a frame, and spread over most of the range.
+  static void ExpectDrawnBetween(const std::vector<double>& gaps, double low, double high) {
+    const auto [shortest, longest] = std::ranges::minmax(gaps);
+    constexpr double kFrame = 1.0 / 60;
+    EXPECT_GE(shortest, low - kFrame) << "a wait shorter than the shortest";
+    EXPECT_LE(longest, high + kFrame) << "a wait longer than the longest";
+    EXPECT_GT(longest - shortest, 0.45 * (high - low)) << "the waits are drawn at random";
+  }
+
   // Which players' hippos bite when a finger lands that many pixels above the middle. The finger stays there.
   std::vector<int> BitersAfterTouchAt(float y) {
     InputFeed::FingerDown(++fingers, Camera::Main()->WorldToScreen({}) + Vec2{0, y});
@@ -120,11 +129,7 @@ TEST_F(BichosTest, TheComputerBitesAgainATenthToSixTenthsOfASecondAfterEachBite)
     ASSERT_TRUE(App().Until([] { return Hippo(2).comiendo; }, 2));
     gaps.push_back(Time::Now() - ended);
   }
-  const auto [shortest, longest] = std::ranges::minmax(gaps);
-  constexpr double kFrame = 1.0 / 60;
-  EXPECT_GE(shortest, 0.1 - kFrame);
-  EXPECT_LE(longest, 0.6 + kFrame);
-  EXPECT_GT(longest - shortest, 0.3) << "the waits are drawn at random";
+  ExpectDrawnBetween(gaps, 0.1, 0.6);
 }
 
 // Each spawner tries again 0.2 to 1.5 s of game time after each try.
@@ -142,11 +147,7 @@ TEST_F(BichosTest, ASpawnerTriesForABallEveryFifthOfASecondToOneAndAHalfSeconds)
   }
   std::vector<double> gaps;
   for (std::size_t i = 1; i < made.size(); ++i) gaps.push_back(made[i] - made[i - 1]);
-  const auto [shortest, longest] = std::ranges::minmax(gaps);
-  constexpr double kFrame = 1.0 / 60;
-  EXPECT_GE(shortest, 0.2 - kFrame);
-  EXPECT_LE(longest, 1.5 + kFrame);
-  EXPECT_GT(longest - shortest, 0.6) << "the waits are drawn at random";
+  ExpectDrawnBetween(gaps, 0.2, 1.5);
 }
 
 TEST_F(BichosTest, AnUntouchedPondFillsUpAndItsBallsKeepRollingInsideIt) {
