@@ -6,6 +6,7 @@
 #include "Engine/Storage/Preferences.h"
 #include "Orvane/Ads/Core/AdsManager.h"
 #include "Orvane/Ads/Core/CollapsibleBannerManager.h"
+#include "Orvane/Audio/AudioManager.h"
 #include "Orvane/CrossPromo/CrossPromoInfoLoader.h"
 #include "Orvane/RemoteConfigTools/Popups/RemoteConfigPopupsManager.h"
 #include "Orvane/SceneLoader/LoadingScreen.h"
@@ -15,6 +16,8 @@
 #include "Sdk/MobileAds/LocalMobileAds.h"
 #include "Support/AppTest.h"
 #include "_Game/Scripts/GameManager/Ctrl_CuentaAtras.h"
+#include "_Game/Scripts/GameManager/Ctrl_Pausa.h"
+#include "_Game/Scripts/GameManager/Ctrl_Tutorial.h"
 #include "_Game/Scripts/GameManager/Ctrl_VentanaFinJuego.h"
 
 namespace {
@@ -210,6 +213,58 @@ Ended EndWindowOptions(Clocks& app) {
   return [] { return Manager().ventanaFin->vPuntuaciones->ActiveSelf(); };
 }
 
+// The game flow's own steps, each from where the step before it leaves the app.
+bool PlaysMusic(const AudioClip& clip) {
+  return std::ranges::any_of(AudioManager::Instance()->_musicJukes,
+                             [&](const auto& juke) { return juke->IsPlaying() && juke->clip == clip; });
+}
+
+Ended MenuMusicAfterTheIntro(Clocks& app) {
+  return app.Menu([&app] {
+    app.App().RunFrame();  // the menu's first frame, which sets the intro going
+    return [] { return PlaysMusic(Manager().menuBackgroundAudio); };
+  });
+}
+
+Ended TransitionIntoAGame(Clocks& app) {
+  return app.Menu([] {
+    Manager().CargarJuegoAct(false);
+    return [] { return Manager().InGameScene(); };
+  });
+}
+
+Ended TransitionFadeOut(Clocks& app) {
+  return app.Menu([&app] {
+    Manager().CargarJuegoAct(false);
+    app.App().Until([] { return Manager().InGameScene(); }, 5);
+    return [] { return !Manager().transitionPrefab->ActiveSelf(); };
+  });
+}
+
+Ended TutorialClose(Clocks& app) {
+  app.Start(Juego::Sokatira);
+  Manager().MostrarTutorial(true);
+  app.App().RunFrame();
+  Manager().ctrl_Tutorial->ClickPlay();
+  return [] { return !Manager().vTutorial->ActiveSelf(); };
+}
+
+Ended PauseWindowClose(Clocks& app) {
+  app.Start(Juego::Sokatira);
+  Ctrl_Pausa& pause = *Manager().ctrl_Pausa;
+  pause.Object().SetActive(true);
+  pause.ClickPausa(false);
+  pause.ClickPausa(false);
+  return [] { return !Manager().vPausa->ActiveSelf(); };
+}
+
+Ended EndingLoop(Clocks& app) {
+  app.Start(Juego::Sokatira);
+  Manager().EndGame();
+  app.App().Until([] { return Manager().ventanaFin->Object().ActiveSelf(); }, 5);
+  return [] { return PlaysMusic(Manager().audioFinBucleVictoria) || PlaysMusic(Manager().audioFinBucleDerrota); };
+}
+
 void RemoteConfigHangs() { Sdk::LocalFirebase::kFetch.Set(Sdk::Outcome::Hang); }
 void AdsFailToLoad() { Sdk::LocalMobileAds::kLoad.Set(Sdk::Outcome::Fail); }
 
@@ -234,6 +289,12 @@ const Case kCases[] = {
     {"the collapsible banner's time", InRealTime, 3, kScaleZero, CollapsibleTime},
     {"the countdown's hide", InRealTime, 0.5, kBoth, CountdownHide},
     {"the end window's options", InRealTime, 3, kBoth, EndWindowOptions},
+    {"the menu music after the intro", InGameTime, 3, kBoth, MenuMusicAfterTheIntro},
+    {"the transition into a game", InGameTime, 1, kBoth, TransitionIntoAGame},
+    {"the transition's fade-out", InGameTime, 0.5, kBoth, TransitionFadeOut},
+    {"the tutorial's close", InGameTime, 0.5, kBoth, TutorialClose},
+    {"the pause window's close", InGameTime, 0.3, kBoth, PauseWindowClose},
+    {"the end window's ending loop", InGameTime, 3, kBoth, EndingLoop},
 };
 
 TEST_F(Clocks, EachWaitRunsOnTheClockItNames) {

@@ -11,9 +11,9 @@ namespace {
 constexpr char kQuote = '"';
 
 std::string WithoutQuotes(std::string_view cell) {
-  while (cell.starts_with(kQuote)) cell.remove_prefix(1);
-  while (cell.ends_with(kQuote)) cell.remove_suffix(1);
-  return std::string(cell);
+  const std::size_t first = cell.find_first_not_of(TRIM_CHARS);
+  if (first == cell.npos) return {};
+  return std::string(cell.substr(first, cell.find_last_not_of(TRIM_CHARS) + 1 - first));
 }
 
 // Cuts at each comma that has an even number of quotes after it.

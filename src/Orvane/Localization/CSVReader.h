@@ -12,6 +12,13 @@
 
 namespace Orvane::Texts::CSVReader {
 
+// The rules of a table, as patterns: a line ends at any of these breaks, tried in this order; a cell ends at a comma
+// with an even number of quotes after it on its line; and a cell loses these characters at both ends. The functions
+// below follow them by hand, in a single pass over each line.
+inline constexpr const char* LINE_SPLIT_RE = "\r\n|\n\r|\n|\r";
+inline constexpr const char* SPLIT_RE = ",(?=(?:(?:[^\"]*\"){2})*[^\"]*$)";
+inline constexpr std::string_view TRIM_CHARS = "\"";
+
 using Line = std::vector<std::string>;
 using Value = std::variant<int, float, std::string>;
 using Record = std::map<std::string, Value>;

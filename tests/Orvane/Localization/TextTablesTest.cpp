@@ -1,4 +1,5 @@
 #include <ranges>
+#include <regex>
 
 #include "Orvane/Localization/CSVReader.h"
 #include "Orvane/Localization/TextsContainer.h"
@@ -11,6 +12,32 @@ using enum SystemLanguage;
 using testing::ElementsAre;
 using TextTablesTest = EngineTest;
 
+std::vector<std::string> SplitAt(const std::string& text, const char* pattern) {
+  std::vector<std::string> pieces;
+  auto start = text.begin();
+  const std::regex separator(pattern);
+  for (std::sregex_iterator match(text.begin(), text.end(), separator), end; match != end; ++match) {
+    pieces.emplace_back(start, (*match)[0].first);
+    start = (*match)[0].second;
+  }
+  pieces.emplace_back(start, text.end());
+  return pieces;
+}
+
+// What the reader's own patterns make of a text, cut by a regular expression engine.
+std::vector<CSVReader::Line> CutByThePatterns(const std::string& text) {
+  std::vector<CSVReader::Line> lines;
+  for (const std::string& line : SplitAt(text, CSVReader::LINE_SPLIT_RE)) {
+    CSVReader::Line& cells = lines.emplace_back();
+    for (std::string cell : SplitAt(line, CSVReader::SPLIT_RE)) {
+      const std::size_t first = cell.find_first_not_of(CSVReader::TRIM_CHARS);
+      cells.push_back(
+          first == cell.npos ? "" : cell.substr(first, cell.find_last_not_of(CSVReader::TRIM_CHARS) + 1 - first));
+    }
+  }
+  return lines;
+}
+
 TEST_F(TextTablesTest, CutsLinesAndCells) {
   const std::pair<const char*, std::vector<CSVReader::Line>> cases[] = {
       {"a\r\nb\n\rc\nd\re\n\n", {{"a"}, {"b"}, {"c"}, {"d"}, {"e"}, {""}, {""}}},
@@ -18,7 +45,10 @@ TEST_F(TextTablesTest, CutsLinesAndCells) {
       {R"(""a"",say "hi" now,\n)", {{"a", R"(say "hi" now)", R"(\n)"}}},
       {R"(a,b"c,d)", {{R"(a,b"c)", "d"}}},
   };
-  for (const auto& [text, lines] : cases) EXPECT_EQ(CSVReader::ReadLines(text), lines) << text;
+  for (const auto& [text, lines] : cases) {
+    EXPECT_EQ(CSVReader::ReadLines(text), lines) << text;
+    EXPECT_EQ(CutByThePatterns(text), lines) << "the patterns, on " << text;
+  }
 }
 
 TEST_F(TextTablesTest, RecordsHoldNumbersWhereCellsAreNumbers) {

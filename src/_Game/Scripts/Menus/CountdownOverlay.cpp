@@ -66,10 +66,7 @@ Ctrl_CuentaAtras& BuildCountdown(GameObject& canvas) {
       countdown.SonidoTick();
     });
   }
-  count.At(kGo, [&countdown] {
-    PlayClip(AudioClip{"ui/go"});
-    countdown.CuentaAtrasTerminada();
-  });
+  count.At(kGo, [&countdown] { countdown.CuentaAtrasTerminada(); });
   Animate(count, near);
   Animate(count, far);
   return countdown;

@@ -33,13 +33,8 @@ void AddSwitch(Animator& animator, const char* trigger, float side, const Showca
   animator.Add(trigger, kEnd)
       .Move(figure, {{0, {}}, {kHalf, exit, Ease::In}, {kHalf, entrance}, {kEnd, {}, Ease::Out}})
       .Turn(figure, {{0, 0}, {kHalf, side * -20}, {kHalf, side * 20}, {kEnd, 0}})
-      .At(0, [] { PlayClip(AudioClip{"ui/whoosh"}); })
       .At(kHalf, [showcase] { showcase.Show(Manager().character); })
-      .At(kEnd, [showcase] {
-        const GameManager& manager = Manager();
-        showcase.hero.Gesture("hop");
-        PlayClip(manager.character == Character::Rook ? manager.rookPositiveAudios : manager.fennPositiveAudios);
-      });
+      .At(kEnd, [showcase] { showcase.hero.Gesture("hop"); });
 }
 
 Animator& AnimatePicker(GameObject& stage, const Showcase& showcase) {

@@ -17,13 +17,12 @@ GameObject& Hidden(GameObject& object) {
 }
 
 // The controller turns the panel itself, so what it shows goes on a child.
-GameObject& AddPanel(GameObject& parent, const char* name, const AudioClip& jingle) {
+GameObject& AddPanel(GameObject& parent, const char* name) {
   GameObject& panel = Hidden(parent.AddChild(name, {.at = kRaised}));
   auto& animator = panel.Add<Animator>();
   animator.Add("appear", kMoveSeconds)
       .Move(panel, {{0, kToMiddle}})
-      .Scale(panel, {{0, 0.3f}, {kMoveSeconds, kFirstScale, Ease::Back}})
-      .At(0, [jingle] { PlayClip(jingle); });
+      .Scale(panel, {{0, 0.3f}, {kMoveSeconds, kFirstScale, Ease::Back}});
   animator.Add("next", kMoveSeconds)
       .Move(panel, {{0, kToMiddle}, {kMoveSeconds, {}, Ease::Back}})
       .Scale(panel, {{0, kFirstScale}, {kMoveSeconds, 1, Ease::Out}});
@@ -57,7 +56,7 @@ GameObject& AddFigure(GameObject& stage, Character character, const char* mood) 
 }
 
 void BuildWin(GameObject& parent, Ctrl_VentanaFinJuego& window) {
-  GameObject& panel = AddPanel(parent, "OnePlayerWin", {"ui/fanfare"});
+  GameObject& panel = AddPanel(parent, "OnePlayerWin");
   AddCelebration(panel, {Palette::kGrass, "you_win"});
   window.onePlayerWin = panel;
   window.onePlayerWinRook = Hidden(AddFigure(panel, Character::Rook, "cheer"));
@@ -78,7 +77,7 @@ void AddRainCloud(GameObject& stage, Vec2 at) {
 }
 
 void BuildLoss(GameObject& parent, Ctrl_VentanaFinJuego& window) {
-  GameObject& panel = AddPanel(parent, "OnePlayerLose", {"ui/aww"});
+  GameObject& panel = AddPanel(parent, "OnePlayerLose");
   AddGlow(panel, Palette::kRook.pale);
   AddPodium(panel, kFeet, Palette::kCream);
   AddRainCloud(panel, {-335, 170});
@@ -92,7 +91,7 @@ void BuildLoss(GameObject& parent, Ctrl_VentanaFinJuego& window) {
 // Returns the panel and its confetti.
 std::pair<GameObject&, GameObject&> BuildDuel(GameObject& parent, Character winner) {
   const bool rook = winner == Character::Rook;
-  GameObject& panel = AddPanel(parent, rook ? "RookWins" : "FennWins", {"ui/fanfare"});
+  GameObject& panel = AddPanel(parent, rook ? "RookWins" : "FennWins");
   GameObject& stage = panel.AddChild("Stage", {.rotation = rook ? 0.f : 180.f});
   AddCelebration(stage, {Palette::Of(winner).main, rook ? "rook_wins" : "fenn_wins"});
   AddSmallHero(stage, RivalOf(winner), {322, -405}, "sad");

@@ -1,7 +1,6 @@
 // The starry curtain that rises over one scene and lifts off the next.
 #include "Engine/Animation/Motions.h"
 #include "Engine/Graphics/Screen.h"
-#include "_Game/Scripts/GameManager/ClipBank.h"
 #include "_Game/Scripts/GameManager/DisplayTransition.h"
 #include "_Game/Scripts/Menus/Screens.h"
 #include "_Game/Scripts/Menus/Stage.h"
@@ -47,8 +46,7 @@ GameObject& BuildTransition(GameObject& canvas) {
   auto& animator = overlay.Add<Animator>();
   animator.Add("in", kRiseSeconds)
       .Move(curtain, {{0, -kTravel}, {kRiseSeconds, {}, Ease::Out}})
-      .Drive(dim, {{0, 0}, {kRiseSeconds, kVeil.a}})
-      .At(0, [] { PlayClip(AudioClip{"ui/whoosh"}); });
+      .Drive(dim, {{0, 0}, {kRiseSeconds, kVeil.a}});
   animator.Add("out", kLiftSeconds)
       .Move(curtain, {{0, {}}, {kLiftSeconds, kTravel, Ease::In}})
       .Drive(dim, {{0, kVeil.a}, {kLiftSeconds, 0}});
