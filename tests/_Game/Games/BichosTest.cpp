@@ -1,3 +1,4 @@
+#include "Engine/Audio/Audio.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Input/Input.h"
@@ -10,7 +11,9 @@
 namespace Bichos {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 struct BichosTest : AppTest {
   static Ctrl_GameHipos& Game() { return *Scenes::Find<Ctrl_GameHipos>(); }
@@ -68,31 +71,90 @@ TEST_F(BichosTest, ATouchBitesOnceForItsOwnHalfWhateverHandsAreResting) {
   EXPECT_THAT(BitersAfterTouchAt(600), ElementsAre());
 }
 
+// The score plate jigs "point" for a ball worth something and "wrong" for one worth nothing, and the label's sound
+// goes by the points: one, more than one, or none.
 TEST_F(BichosTest, ABallScoresOnlyInABiteAndDoubleIfItShowsTheEatersFace) {
   Start(Juego::Bichos, ModoJuego::MultiLocal, Character::Fenn);
   EmptyPond();
+  std::vector<AudioClip> heard;
+  Audio::OnPlay().Add(Game(), [&heard](const PlayedSound& sound) { heard.push_back(sound.clip); });
+  using Clip = AudioClip ClipBank::*;
   struct Case {
     int player, value;
     Character face;
-    const char *label, *score;
+    const char *label, *score, *jig;
+    Clip clip;
   };
-  for (const Case& row : {Case{1, 1, Character::None, "+1", "1/50"},
-                          {1, 1, Character::Fenn, "+2", "3/50"},
-                          {1, 1, Character::Rook, "+1", "4/50"},
-                          {1, 0, Character::None, "+0", "4/50"},
-                          {2, 1, Character::Rook, "+2", "2/50"},
-                          {2, 1, Character::Fenn, "+1", "3/50"}}) {
+  for (const Case& row : {Case{1, 1, Character::None, "+1", "1/50", "point", &ClipBank::audio1Puntos},
+                          {1, 1, Character::Fenn, "+2", "3/50", "point", &ClipBank::audio2Puntos},
+                          {1, 1, Character::Rook, "+1", "4/50", "point", &ClipBank::audio1Puntos},
+                          {1, 0, Character::None, "+0", "4/50", "wrong", &ClipBank::audioNPuntos},
+                          {2, 1, Character::Rook, "+2", "2/50", "point", &ClipBank::audio2Puntos},
+                          {2, 1, Character::Fenn, "+1", "3/50", "point", &ClipBank::audio1Puntos}}) {
     Serve(row.player, row.value, row.face);
     Wait(0.1);
     ASSERT_EQ(Game().lPelotas.size(), 1u);
+    heard.clear();
     Hippo(row.player).Comer();
     Wait(0.5);
     EXPECT_TRUE(Game().lPelotas.empty());
     EXPECT_EQ(Hippo(row.player).txtPuntos->Text(), row.score);
-    EXPECT_EQ(Scenes::Find<Ctrl_IndicadorPuntosHipo>()->txtPuntos->Text(), row.label);
+    const GameObject& label = Scenes::Find<Ctrl_IndicadorPuntosHipo>()->Object();
+    EXPECT_EQ(label.LocalScale(), Vec2(2)) << "the label of " << row.label;
+    EXPECT_EQ(label.LocalRotation(), row.player == 2 ? 180 : 0) << "the top hippo's label reads from the top";
+    EXPECT_TRUE(Hippo(row.player).txtPuntosAnimator->IsIn(row.jig))
+        << "the score plate of a ball showing " << row.label;
+    EXPECT_THAT(heard, Contains(Manager().*row.clip)) << "the sound of " << row.label;
+    for (const Clip other : {&ClipBank::audio1Puntos, &ClipBank::audio2Puntos, &ClipBank::audioNPuntos}) {
+      if (other != row.clip) {
+        EXPECT_THAT(heard, Not(Contains(Manager().*other))) << "the sound of " << row.label;
+      }
+    }
     Wait(0.8);
     EXPECT_FALSE(Scenes::Find<Ctrl_IndicadorPuntosHipo>());
   }
+}
+
+// -1 has a colour of its own whichever hippo loses it; other figures take their hippo's colour, and a label told of
+// a hippo that does not exist stays as it was.
+TEST_F(BichosTest, APointsLabelShowsItsFigureInTheColourOfItsHippo) {
+  Start(Juego::Bichos);
+  auto& label = *Hippo(1).Object().Instantiate(Game().pfPuntos).Get<Ctrl_IndicadorPuntosHipo>();
+  label.color1 = Color::Hex(0x111111);
+  label.color2 = Color::Hex(0x222222);
+  label.colorN = Color::Hex(0x333333);
+  struct Case {
+    int points, hippo;
+    const char* text;
+    Color color;
+  };
+  for (const Case& row : {Case{-1, kTopHippo, "-1", label.colorN},
+                          {-1, kBottomHippo, "-1", label.colorN},
+                          {3, kTopHippo, "+3", label.color1},
+                          {0, kBottomHippo, "+0", label.color2},
+                          {5, 3, "+0", label.color2}}) {
+    label.SetPuntos(row.points, row.hippo);
+    EXPECT_EQ(label.txtPuntos->Text(), row.text) << row.points << " for hippo " << row.hippo;
+    EXPECT_EQ(label.txtPuntos->style.color, row.color) << row.points << " for hippo " << row.hippo;
+  }
+}
+
+// R gives every ball in play a push of its own, and leaves alone a ball that has not yet left its log.
+TEST_F(BichosTest, TheRKeyStirsTheBallsInPlayOnly) {
+  Start(Juego::Bichos);
+  EmptyPond();
+  Serve(1, 1, Character::None);
+  Serve(2, 1, Character::None);
+  Ctrl_PelotaHipo &inPlay = *Game().lPelotas.front(), &inLog = *Game().lPelotas.back();
+  inPlay.iniciado = true;
+  inPlay.Object().SetPosition({});  // in the middle, where the current is still
+  for (Ctrl_PelotaHipo* ball : {&inPlay, &inLog}) ball->body->SetVelocity({});
+  App().RunFrame();
+  ASSERT_EQ(inPlay.body->Velocity(), Vec2{});
+  App().HoldKey(Key::R);
+  App().RunFrame();
+  EXPECT_NE(inPlay.body->Velocity(), Vec2{}) << "R pushes a ball in play";
+  EXPECT_EQ(inLog.body->Velocity(), Vec2{}) << "R leaves a ball in its log";
 }
 
 TEST_F(BichosTest, WithFennAsPlayerOneTheHipposSwapSkinsAndTheScoresTakeEachSidesColour) {

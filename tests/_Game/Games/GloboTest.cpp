@@ -1,3 +1,4 @@
+#include "Engine/Audio/Audio.h"
 #include "Engine/Core/Time.h"
 #include "Support/AppTest.h"
 #include "_Game/Games/2_Globo/AT_Button.h"
@@ -47,6 +48,22 @@ TEST_F(GloboTest, EachTapGrowsTheBalloonUntilTheLastBurstsItAndWinsOnce) {
   EXPECT_TRUE(App().Until(EndWindowIsOpen, 3));
   EXPECT_EQ(Manager().GetWinsPlayerpref(Character::Rook), 1);
   EXPECT_EQ(WinsCounted(), 1);
+}
+
+// Every tap is heard, the computer's too; the celebration only once, though the goal test goes on finding the goal.
+TEST_F(GloboTest, EveryTapIsHeardAndTheCelebrationOnce) {
+  Start(Juego::Globo);
+  int taps = 0, celebrations = 0;
+  Audio::OnPlay().Add(Game(), [&](const PlayedSound& sound) {
+    taps += sound.clip == Manager().fireTapAudio;
+    celebrations += sound.clip == Manager().fireCelebrationAudio;
+  });
+  Taps(1, 3);
+  Taps(2, 2);
+  EXPECT_EQ(taps, 5) << "a tap's sound";
+  Taps(1, 147);
+  Wait(1);
+  EXPECT_EQ(celebrations, 1) << "the celebration";
 }
 
 TEST_F(GloboTest, BalloonsThatBothBurstInOneFrameGoToPlayerOne) {

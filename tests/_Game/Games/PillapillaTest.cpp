@@ -180,6 +180,85 @@ TEST_F(PillapillaTest, TheTestKeysScoreForTheirOwnSideHeldOrOnceAndNotAfterTheEn
   }
 }
 
+// A runner faces the way it goes, shows its pace, and takes its camera along; in a pause it stands, and so does the
+// camera.
+TEST_F(PillapillaTest, ARunnerFacesItsWayShowsItsPaceAndTakesItsCameraAlong) {
+  Begin();
+  Ctrl_CorredorTag& runner = Runner(1);
+  const Vec2 offset = runner.vMovCamara;
+  Push(1, {0, 80});
+  Wait(0.3);
+  EXPECT_NEAR(runner.goCharRot->LocalRotation(), 0, 1) << "the way it faces";
+  EXPECT_EQ(runner.goChar->Get<Animator>()->Float("velocidad"), 1) << "its pace";
+  const auto camera = [&runner] { return runner.cameraPlayer->Object().Position(); };
+  EXPECT_LT(glm::distance(camera() - Where(1), offset), 1e-3f) << "the camera";
+  InputFeed::FingerUp(1);
+  Pause();
+  const Vec2 held = camera();
+  Wait(0.5);
+  EXPECT_EQ(runner.goChar->Get<Animator>()->Float("velocidad"), 0) << "its pace in a pause";
+  EXPECT_EQ(camera(), held);
+}
+
+// Before play the arrows are hidden; then both point yellow at the cap, and once it is worn each takes the colour of
+// the character it points at.
+TEST_F(PillapillaTest, TheArrowsWaitForPlayAndThenTakeTheirColours) {
+  Begin();
+  EXPECT_EQ(Game().p1RadarImage->color, Color::Hex(0xFFF520));
+  EXPECT_EQ(Game().p2RadarImage->color, Color::Hex(0xFFF520));
+  GiveCap(1);
+  Wait(0.1);
+  EXPECT_EQ(Game().p1RadarImage->color, Color::Hex(0xFF9726));
+  EXPECT_EQ(Game().p2RadarImage->color, Color::Hex(0x018EEE));
+  Manager().CargarJuegoAct(true);
+  Wait(0.1);
+  ASSERT_FALSE(Manager().iniciado);
+  EXPECT_FALSE(Game().lRadares[0]->Active() || Game().lRadares[1]->Active()) << "the arrows before play";
+}
+
+// The cap and boots are heard as they are picked up and show on the runner; a steal is heard, and so is its victim,
+// who shows its daze until the stun is over. Every point is heard.
+TEST_F(PillapillaTest, PickUpsAndStealsAreSeenAndHeard) {
+  Begin();
+  std::vector<AudioClip> heard;
+  Audio::OnPlay().Add(Game(), [&heard](const PlayedSound& sound) { heard.push_back(sound.clip); });
+  const auto count = [&heard](const AudioClip& clip) { return std::ranges::count(heard, clip); };
+  GiveCap(2);
+  EXPECT_EQ(count(Manager().itemAudio), 1);
+  EXPECT_TRUE(Runner(2).goGorraOro->Active());
+  EXPECT_FALSE(Game().goGorra->Active());
+  DropBoots(Where(1));
+  Wait(0.05);
+  EXPECT_EQ(count(Manager().itemAudio), 2);
+  EXPECT_TRUE(Runner(1).trailBota->Enabled());
+  EXPECT_TRUE(Runner(1).animator->Bool("boots"));
+  Put(1, Where(2) - Vec2{3, 0});
+  Push(1, {80, 0});
+  ASSERT_TRUE(App().Until([] { return Runner(1).conGorra; }, 2));
+  InputFeed::FingerUp(1);
+  EXPECT_EQ(count(Manager().tagAudio), 1);
+  EXPECT_EQ(count(Manager().dizzyAudio), 1);
+  EXPECT_TRUE(Runner(2).goPartStunned->Active());
+  EXPECT_FALSE(Runner(2).goGorraOro->Active());
+  Wait(2.6);
+  EXPECT_FALSE(Runner(2).goPartStunned->Active());
+  EXPECT_EQ(count(Manager().pointAudio), Game().lPuntos[0] + Game().lPuntos[1]);
+}
+
+// Alone, player 2's stick is gone; with two, a runner in mud splashes until it has left it.
+TEST_F(PillapillaTest, AloneTheSecondStickIsGoneAndWithTwoMudSplashes) {
+  Begin(ModoJuego::Solo);
+  EXPECT_FALSE(Stick(2).Object().Active());
+  Launch();
+  Begin();
+  Put(1, Scenes::FindByTag(kMudTag)->Position());
+  Wait(0.2);
+  EXPECT_TRUE(Runner(1).goPartLodo->Active());
+  Put(1, kOpen);
+  Wait(0.2);
+  EXPECT_FALSE(Runner(1).goPartLodo->Active());
+}
+
 TEST_F(PillapillaTest, WithFennAsPlayerOneTheSkinsAndEachSidesControlsChangeOver) {
   Begin(ModoJuego::MultiLocal, Character::Fenn);
   EXPECT_EQ(Game().p1SkeletonMecanim->SkinName(), "Fenn");

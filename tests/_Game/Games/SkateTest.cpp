@@ -1,6 +1,11 @@
+#include "Engine/Audio/Audio.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Graphics/Image.h"
 #include "Engine/Storage/Preferences.h"
+#include "Orvane/Audio/AudioManager.h"
 #include "Support/AppTest.h"
 #include "_Game/Games/3_Skate/HR_JumpButton.h"
+#include "_Game/Games/3_Skate/HR_Player.h"
 #include "_Game/Games/3_Skate/HR_RunButton.h"
 #include "_Game/Games/3_Skate/HR_TrackManager.h"
 #include "_Game/Games/3_Skate/HR_TrackPart.h"
@@ -35,6 +40,7 @@ struct SkateTest : AppTest {
   float TakeHurdle(std::optional<float> jumpSecondsBefore) {
     const auto ahead = [] { return AheadOfHorse(HurdlePart().Object()) + HurdlePart().m_obstacle->Object().At().x; };
     Gallop(3, [&] { return ahead() > 1500; });
+    EXPECT_TRUE(HurdlePart().m_obstacle->Object().Get<Animator>()->IsIn("standing")) << "a hurdle stands up again";
     Gallop(3, [&] { return ahead() < 900 * jumpSecondsBefore.value_or(0.2f); });
     if (jumpSecondsBefore) Game().PressJumpButton(1);
     App().Until([&] { return ahead() < -100 || Track().m_speed < 2; }, 3);
@@ -58,8 +64,14 @@ TEST_F(SkateTest, ThePaceOfTapsSetsTheTargetAndWithoutThemTheHorseHalts) {
 }
 
 TEST_F(SkateTest, OnlyAWellTimedJumpClearsAndEachShowingOfAHurdleCostsOneHit) {
+  int thuds = 0;  // a hurdle is heard as it is hit, and again as it falls
+  Audio::OnPlay().Add(Game(),
+                      [&thuds](const PlayedSound& sound) { thuds += sound.clip == Manager().obstacleHitAudio; });
   EXPECT_NEAR(TakeHurdle(0.5f), 3, 0.01);
+  EXPECT_EQ(thuds, 0);
   EXPECT_NEAR(TakeHurdle(1.2f), 3 * 0.26f, 0.03);
+  Wait(0.6);
+  EXPECT_EQ(thuds, 2);
   EXPECT_NEAR(TakeHurdle(0.19f), 3 * 0.26f, 0.03);
   Preferences::SetInt(GameManager_Sports::GetGameDifficultyPlayerPref(OlympicGames::HORSE_RIDING), 40);
   EXPECT_NEAR(TakeHurdle(std::nullopt), 3 * 0.2f, 0.03);
@@ -74,9 +86,54 @@ TEST_F(SkateTest, TheCourseHasAHurdleOnEveryThirdPartAndEndsOnTheTwentyFifth) {
     return Game().Decided();
   });
   EXPECT_THAT(hurdleSigns, testing::UnorderedElementsAre("220", "190", "160", "130", "100", "70", "40", "10"));
+  for (const auto* part : Track().Object().GetAll<HR_TrackPart>()) {
+    if (part->m_isFinish) {
+      EXPECT_EQ(part->m_distanceLabelTxt->Text(), "") << "the finish has no distance";
+    }
+  }
   EXPECT_EQ(Track().Progress(), 1);
   EXPECT_TRUE(Game().victoryBot->Active());
   EXPECT_EQ(Manager().GetWinsPlayerpref(Character::Rook), 1);
+}
+
+// Each track's scenery scrolls with its horse's speed, the far layer slower and the top track's the other way, and a
+// pause holds it.
+TEST_F(SkateTest, TheSceneryScrollsWithItsHorseAndStandsInAPause) {
+  Track(1).m_speed = 2;
+  Track(2).m_speed = 3;
+  const auto offsets = [] {
+    std::array<float, 4> x{};
+    for (const int layer : {0, 1}) {
+      x[layer] = Game().parallaxBot->Child(layer).Get<Image>()->textureRect.min.x;
+      x[2 + layer] = Game().parallaxTop->Child(layer).Get<Image>()->textureRect.min.x;
+    }
+    return x;
+  };
+  const auto start = offsets();
+  Wait(1);
+  const auto moved = offsets();
+  // In a second: speed x 150 x 2, over 2000 for the near layer and 3000 for the far one.
+  const std::array<float, 4> rates{0.3f, 0.2f, -0.45f, -0.3f};
+  for (std::size_t i = 0; i < rates.size(); ++i) EXPECT_NEAR(moved[i] - start[i], rates[i], 0.015f) << "layer " << i;
+  Pause();
+  const auto paused = offsets();
+  Wait(1);
+  EXPECT_EQ(offsets(), paused) << "the scenery in a pause";
+}
+
+// The legs go at the horse's speed while it runs, stand still in a pause, and at rest the animation is at its own pace.
+TEST_F(SkateTest, TheHorsesLegsGoAtItsSpeed) {
+  const Animator& legs = *Track().m_player->m_animator;
+  Gallop(2.5f, [&legs] { return legs.speed == 2.5f; });
+  EXPECT_TRUE(legs.Bool("isRunning"));
+  Track().SetMoving(false);
+  Wait(0.1);
+  EXPECT_EQ(legs.speed, 1) << "at rest";
+  EXPECT_FALSE(legs.Bool("isRunning"));
+  Pause();
+  EXPECT_EQ(legs.speed, 0) << "in a pause";
+  Resume();
+  EXPECT_EQ(legs.speed, 1) << "at rest after a pause";
 }
 
 // Player 1's keys and player 2's each spur their own horse and make its track scroll a hundred times faster; Space
@@ -100,9 +157,11 @@ TEST_F(SkateTest, AJumpLastsOneSecond) {
   Wait(0.95);
   EXPECT_TRUE(Track().m_isJumping);
   EXPECT_FALSE(CanRun());
+  EXPECT_FLOAT_EQ(Track().m_RunButton->m_cg->Alpha(), 0.2f) << "a button that does not answer is faded";
   Wait(0.1);
   EXPECT_FALSE(Track().m_isJumping);
   EXPECT_TRUE(CanRun());
+  EXPECT_FLOAT_EQ(Track().m_RunButton->m_cg->Alpha(), 1);
 }
 
 TEST_F(SkateTest, APauseHoldsAJumpAndTheButtonsComeBackHoweverItEnds) {
@@ -159,6 +218,50 @@ TEST_F(SkateAloneTest, TheComputerTapsAtThePaceOfTheRidingDifficulty) {
     Preferences::SetInt(key, stored);
     Wait(0.8);
     EXPECT_NEAR(SkateTest::Track(2).m_targetSpeed, target, 0.1f) << stored;
+  }
+}
+
+// On the hardest difficulty the computer taps 0.18 s apart and on the default one 0.24 s, which the physics steps keep
+// exactly; it taps only while its run button answers.
+TEST_F(SkateAloneTest, TheComputerTapsOnTheStepOfItsPaceAndOnlyWhileItsButtonAnswers) {
+  Start(Juego::Skate, ModoJuego::Solo);
+  HR_TrackManager& track = SkateTest::Track(2);
+  Wait(0.8);
+  EXPECT_NEAR(track.m_targetSpeed, 3.8f, 0.01f) << "taps at the default difficulty";
+  Preferences::SetInt(GameManager_Sports::GetGameDifficultyPlayerPref(OlympicGames::HORSE_RIDING), 4);
+  Wait(0.8);
+  EXPECT_NEAR(track.m_targetSpeed, 4.1f, 0.01f) << "taps at the hardest difficulty";
+  track.m_RunButton->Enable(false);
+  Wait(1.5);
+  EXPECT_EQ(track.m_targetSpeed, 0) << "the computer waits for its run button";
+}
+
+// Nobody hears the computer's horse; a person's gallops at each tap and jump. The finish stops the music and is
+// celebrated once.
+TEST_F(SkateAloneTest, OnlyAPersonsHorseIsHeardAndTheFinishIsCelebrated) {
+  struct Row {
+    ModoJuego mode;
+    int player;
+    int gallops;
+  };
+  for (const Row& row : {Row{ModoJuego::Solo, 1, 2}, {ModoJuego::Solo, 2, 0}, {ModoJuego::MultiLocal, 2, 2}}) {
+    Launch();
+    Start(Juego::Skate, row.mode);
+    HR_GameManager& game = SkateTest::Game();
+    int gallops = 0, celebrations = 0;
+    Audio::OnPlay().Add(game, [&](const PlayedSound& sound) {
+      gallops += sound.clip == Manager().gallopingAudio;
+      celebrations += sound.clip == Manager().horseRaceCelebrationAudio;
+    });
+    game.PressRunButton(row.player);
+    game.PressJumpButton(row.player);
+    EXPECT_EQ(gallops, row.gallops) << "player " << row.player << " in mode " << int(row.mode);
+    game.ArrivedToFinish(SkateTest::Track(row.player));
+    EXPECT_TRUE(std::ranges::none_of(Orvane::AudioManager::Instance()->_musicJukes, [](const auto& juke) {
+      return juke->IsPlaying();
+    })) << "the music at the finish";
+    Wait(0.5);
+    EXPECT_EQ(celebrations, 1) << "the celebration";
   }
 }
 

@@ -1,4 +1,5 @@
 #include "Engine/Audio/Audio.h"
+#include "Engine/Core/Time.h"
 #include "Support/AppTest.h"
 #include "_Game/Games/1_Sokatira/Ctrl_FuerzaTugWar.h"
 #include "_Game/Games/1_Sokatira/Ctrl_GameTugWar.h"
@@ -30,6 +31,37 @@ TEST_F(SokatiraTest, APullGoesByTheSquareOfItsQualityAndCountsOncePerPass) {
   EXPECT_NEAR(Pull(2, -0.2f), -0.64f * perfect, 1e-3);
 }
 
+// The rope takes the pull in five pushes, a tenth of a second of game time apart, and then no more.
+TEST_F(SokatiraTest, APullIsFivePushesATenthOfASecondApart) {
+  for (const int each : kPlayers) Meter(each).velMov = 0;
+  Meter(2).goFlecha->SetAt({0, 0});
+  Game().cuerdaBody->SetVelocity({});
+  Game().ClickTirar(2);
+  const double tapped = Time::Now();
+  std::vector<double> pushes;
+  float speed = 0;
+  while (Time::Now() < tapped + 1) {
+    App().RunFrame();
+    const float now = Game().cuerdaBody->Velocity().y;
+    if (now > speed + 1e-6f) pushes.push_back(Time::Now());
+    speed = now;
+  }
+  ASSERT_EQ(pushes.size(), 5u) << "pushes in a pull";
+  for (std::size_t i = 1; i < pushes.size(); ++i) EXPECT_NEAR(pushes[i] - pushes[i - 1], 0.1, 0.04) << "push " << i;
+}
+
+// Outside play a tap neither moves the rope nor uses up the meter's pass.
+TEST_F(SokatiraTest, ATapInAPauseIsIgnored) {
+  Pause();
+  ASSERT_FALSE(Manager().iniciado);
+  const float rope = Game().cuerdaBody->Object().Position().y;
+  Meter(1).goFlecha->SetAt({0, 0});
+  Game().ClickTirar(1);
+  Wait(1);
+  EXPECT_FLOAT_EQ(Game().cuerdaBody->Object().Position().y, rope);
+  EXPECT_FALSE(Meter(1).clicked) << "the pass is still to be tapped";
+}
+
 TEST_F(SokatiraTest, EachBounceSpeedsTheArrowUpAndStrengthensBothPlayers) {
   Meter(1).velMov = 80;
   Meter(1).pError = 0.25f;
@@ -43,6 +75,9 @@ TEST_F(SokatiraTest, EachBounceSpeedsTheArrowUpAndStrengthensBothPlayers) {
   Meter(2).AumentarVelocidad();
   EXPECT_EQ(Meter(2).velMov, 300);
   EXPECT_FLOAT_EQ(Game().fMultiplicadorFuerzaTiempo, 1.4f);
+  Meter(2).velMov = 90;  // 90 itself is brisk
+  Meter(2).AumentarVelocidad();
+  EXPECT_FLOAT_EQ(Meter(2).velMov, 94.5f);
 }
 
 // Above 0.9 excellent, above 0.75 good, else poor: each with its own clip after the rope's.
@@ -57,9 +92,15 @@ TEST_F(SokatiraTest, ATapsQualityBandPicksItsClip) {
     Meter(1).clicked = false;
     Meter(1).goFlecha->SetAt({(1 - quality) * Meter(1).movXMax, 0});
     heard.clear();
+    for (const auto& effect : Meter(1).lParticulas) effect->SetActive(false);
     EXPECT_NEAR(Meter(1).ObtFuerzaClick(), quality, 1e-5);
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_EQ(heard[1].name, clip.name) << quality;
+    const int band = clip == clips.tagSuccess ? 2 : clip == clips.tagAlmostFail ? 1 : 0;
+    for (int each = 0; each < 3; ++each) {
+      EXPECT_EQ(Meter(1).lParticulas[each]->Active(), each == band)
+          << "the effect of band " << each << " at " << quality;
+    }
   }
 }
 

@@ -3,6 +3,8 @@
 
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Graphics/Image.h"
+#include "Engine/Physics/Collider.h"
 #include "Support/AppTest.h"
 #include "_Game/Games/4_Submarino/Ctrl_DetectorIAJetpack.h"
 #include "_Game/Games/4_Submarino/Ctrl_JetpackUsuario.h"
@@ -10,6 +12,7 @@
 #include "_Game/Games/4_Submarino/Ctrl_MisilJetpack.h"
 #include "_Game/Games/4_Submarino/Ctrl_MonedaJetpack.h"
 #include "_Game/Games/4_Submarino/Ctrl_PackMonedasJetpack.h"
+#include "_Game/Games/4_Submarino/FollowBar.h"
 #include "_Game/Games/4_Submarino/Scene.h"
 
 namespace Submarino {
@@ -91,6 +94,52 @@ TEST_F(SubmarinoTest, ACoinCountsOnceAndAHitCostsFiveButNeverGoesBelowZero) {
   EXPECT_FALSE(missile);
 }
 
+// What touches a pilot shows its effect, stops touching, is heard, and a hazard shakes that pilot and not the other.
+TEST_F(SubmarinoTest, APieceThatMeetsAPilotShowsItsEffectAndIsSpent) {
+  StartEmpty();
+  struct Row {
+    const char* what;
+    Template recipe;
+    AudioClip ClipBank::*clip;
+  };
+  for (const Row& row : {Row{"a mine", Game().pfMinaP2.recipe, &ClipBank::hitAudio},
+                         {"a missile", Game().pfMisil, &ClipBank::hitAudio},
+                         {"a coin", Coins(), &ClipBank::collectAudio}}) {
+    SCOPED_TRACE(row.what);
+    Pilot(2).SetLocalPosition({Pilot(2).LocalPosition().x, 0});
+    Game().animator2->Play("idle");
+    Game().animator1->Play("idle");
+    std::vector<AudioClip> heard;
+    Audio::OnPlay().Add(Game(), [&heard](const PlayedSound& sound) { heard.push_back(sound.clip); });
+    GameObject& piece = Put(2, row.recipe, Pilot(2).LocalPosition());
+    Wait(0.1);
+    EXPECT_THAT(heard, testing::Contains(Manager().*row.clip));
+    if (const auto* spent = piece.Get<Collider>()) {
+      EXPECT_FALSE(spent->Enabled());
+    }
+    if (const auto* mine = piece.Get<Ctrl_MinaJetpack>()) {
+      EXPECT_FALSE(mine->bees->Active() || mine->basebees->Active());
+      EXPECT_TRUE(mine->goExplosion->Active());
+    } else if (const auto* missile = piece.Get<Ctrl_MisilJetpack>()) {
+      EXPECT_FALSE(missile->imgMisil->Active());
+      EXPECT_TRUE(missile->goPartExplosion->Active());
+    } else {
+      for (const auto* coin : piece.GetAll<Ctrl_MonedaJetpack>()) {
+        if (coin->goModelo->Active()) continue;  // one that the pilot missed
+        EXPECT_FALSE(coin->Object().Get<Collider>()->Enabled());
+        EXPECT_TRUE(coin->goParticulas->Active());
+        EXPECT_TRUE(coin->animator->IsIn("collect"));
+      }
+    }
+    const bool hazard = row.clip == &ClipBank::hitAudio;
+    EXPECT_EQ(Game().animator2->IsIn("hit"), hazard) << "the pilot that was hit";
+    EXPECT_FALSE(Game().animator1->IsIn("hit")) << "the other pilot";
+    Audio::OnPlay().Remove(Game());
+    piece.Destroy();
+    Wait(0.1);
+  }
+}
+
 TEST_F(SubmarinoTest, EachWarningStandsAtItsOwnMissilesHeight) {
   StartEmpty();
   Game().CrearMisiles();
@@ -98,6 +147,43 @@ TEST_F(SubmarinoTest, EachWarningStandsAtItsOwnMissilesHeight) {
   for (const int player : kPlayers) {
     EXPECT_EQ(Lane(player).Parent()->Find("Warning")->LocalPosition().y, Lane(player).Child(0).LocalPosition().y);
   }
+}
+
+// A missile starts twice as far off as the rest and flies twice as fast; its warning lasts 2 s. Lane 2's mine is turned
+// and its coins wear lane 2's coin. Anything that passes -1800 is gone.
+TEST_F(SubmarinoTest, EachLaneGetsItsOwnPiecesAndLosesThemPastTheEnd) {
+  StartEmpty();
+  Game().CrearMisiles();
+  Game().CrearMinas();
+  Game().CrearMonedas();
+  App().RunFrame();
+  for (const int player : kPlayers) {
+    SCOPED_TRACE(testing::Message() << "lane " << player);
+    GameObject& lane = Lane(player);
+    const auto& missile = *lane.GetAll<Ctrl_MisilJetpack>().front();
+    EXPECT_EQ(missile.fVel, 2 * Game().fVelocidad);
+    EXPECT_NEAR(missile.Object().LocalPosition().x, 2000, 10);
+    const auto& mine = *lane.GetAll<Ctrl_MinaJetpack>().front();
+    EXPECT_NEAR(mine.Object().LocalPosition().x, 1000, 10);
+    GameObject& unturned = (player == 1 ? Game().pfMinaP1 : Game().pfMinaP2).Copy();
+    const float turn = mine.Object().LocalRotation() - unturned.LocalRotation();
+    unturned.Destroy();
+    EXPECT_NEAR(std::remainder(turn - (player == 2 ? 180.f : 0.f), 360.f), 0, 1e-3) << "the mine's turn";
+    const auto& coin = *lane.GetAll<Ctrl_MonedaJetpack>().front();
+    EXPECT_EQ(coin.goModelo->Get<Image>()->sprite, player == 1 ? Game().spriteMonedaP1 : Game().spriteMonedaP2);
+  }
+  Wait(1.9);
+  EXPECT_TRUE(Lane(1).Parent()->Find("Warning")) << "the warning before 2 s";
+  Wait(0.2);
+  EXPECT_FALSE(Lane(1).Parent()->Find("Warning")) << "the warning after 2 s";
+  auto& mine = *Lane(1).GetAll<Ctrl_MinaJetpack>().front();
+  const Ref<GameObject> passing = mine.Object();
+  mine.Object().SetLocalPosition({-1795, 0});
+  mine.fVel = 60;  // a unit a frame
+  Wait(0.05);
+  EXPECT_TRUE(passing) << "a mine short of -1800";
+  Wait(0.1);
+  EXPECT_FALSE(passing) << "a mine past -1800";
 }
 
 TEST_F(SubmarinoTest, ATiePlaysOnAndThePointThatBreaksItIsTheLastToCount) {
@@ -252,6 +338,44 @@ TEST_F(SubmarinoTest, TheComputerPicksTheFirstOfTheBestSensorsAndKeepsItsAimWhen
   }
 }
 
+// It thrusts when its target lies above where it will be a moment from now: 25 local units on for each world unit a
+// second that it moves (its lane is upside down, so rising is moving down the world). In a pause it takes no decision.
+TEST_F(SubmarinoTest, TheComputerAimsWhereItsSpeedWillTakeItAndRestsInAPause) {
+  StartEmpty(ModoJuego::Solo);
+  Ctrl_JetpackUsuario& computer = *Game().usuarioCPU;
+  for (const auto& sensor : computer.lDetectoresCPU) sensor->iPuntos = -100;
+  computer.lDetectoresCPU.back()->iPuntos = 1;
+  const float target = computer.lDetectoresCPU.back()->Object().LocalPosition().y;
+  for (const auto& [speed, thrust] : {std::pair{0.f, true}, {-0.5f, true}, {-1.2f, false}}) {
+    Pilot(2).SetLocalPosition({Pilot(2).LocalPosition().x, target - 20});
+    Pilot(2).Get<Body>()->SetVelocity({0, speed});
+    computer.ActualizarCpu();
+    EXPECT_EQ(Game().jetpackP2, thrust) << "moving at " << speed;
+  }
+  Pause();
+  const double last = computer.ultimaActCpu;
+  Wait(2);
+  EXPECT_EQ(computer.ultimaActCpu, last) << "a decision in a pause";
+}
+
+// A pilot that falls out below -1000 is put back where it started; its sensors know a coin from a hazard.
+TEST_F(SubmarinoTest, AFallenPilotComesBackAndTheSensorsWeighWhatTheyTouch) {
+  StartEmpty();
+  const Vec2 start = Pilot(1).LocalPosition();
+  Pilot(1).SetLocalPosition({start.x, -990});
+  App().RunFrame();
+  EXPECT_LT(Pilot(1).LocalPosition().y, -980) << "a pilot still in its lane";
+  Pilot(1).SetLocalPosition({start.x, -1010});
+  App().RunFrame();
+  EXPECT_NEAR(Pilot(1).LocalPosition().y, start.y, 20) << "a fallen pilot";
+
+  GameObject& thing = Lane(1).AddChild("Thing");
+  for (const auto& [tag, worth] : {std::pair{"moneda", 1}, {"pinchos", -5}, {"jetpack_misil", -5}, {"Player", 0}}) {
+    thing.tag = tag;
+    EXPECT_EQ(Ctrl_DetectorIAJetpack::WorthOf(thing), worth) << tag;
+  }
+}
+
 // The scene sets the interval; the code's own is 0.4 s.
 TEST_F(SubmarinoTest, TheComputerDecidesOnceMoreThanItsIntervalHasPassedSinceItsLastDecision) {
   StartEmpty(ModoJuego::Solo);
@@ -266,6 +390,86 @@ TEST_F(SubmarinoTest, TheComputerDecidesOnceMoreThanItsIntervalHasPassedSinceIts
     EXPECT_GT(decisions[i] - decisions[i - 1], computer.fActualizarCpu);
     EXPECT_LE(decisions[i] - decisions[i - 1], computer.fActualizarCpu + 1.1 / 60);
   }
+}
+
+// Thrust answers only in play, and player 2's side answers the computer alone when the computer flies it. Each command
+// turns the pilot to its flying or its idle pose.
+TEST_F(SubmarinoTest, TheThrustObeysItsOwnerInPlayOnly) {
+  struct Row {
+    ModoJuego mode;
+    bool playing;
+    int player;
+    bool computer, obeyed;
+  };
+  for (const Row& row : {Row{ModoJuego::MultiLocal, true, 2, false, true},
+                         {ModoJuego::Solo, true, 2, false, false},
+                         {ModoJuego::Solo, true, 2, true, true},
+                         {ModoJuego::Solo, true, 1, false, true},
+                         {ModoJuego::MultiLocal, false, 1, false, false}}) {
+    Launch();
+    StartEmpty(row.mode);
+    if (!row.playing) {
+      Manager().CargarJuegoAct(true);
+      Wait(0.1);
+      ASSERT_FALSE(Manager().iniciado);
+    }
+    Game().usuarioCPU->cpu = false;  // so that its own decisions keep out of the way
+    Game().SoltarImpulso(row.player, true);
+    const std::string what = fmt::format("player {}, the computer {}, in play {}, mode {}", row.player, row.computer,
+                                         row.playing, int(row.mode));
+    Game().ClickImpulso(row.player, row.computer);
+    Wait(0.3);
+    EXPECT_EQ(Game().Thrusting(row.player), row.obeyed) << what;
+    EXPECT_EQ((row.player == 1 ? Game().animator1 : Game().animator2)->IsIn("fly"), row.obeyed) << what;
+    if (!row.obeyed) continue;
+    Game().SoltarImpulso(row.player, row.computer);
+    Wait(0.3);
+    EXPECT_FALSE(Game().Thrusting(row.player)) << what;
+    EXPECT_TRUE((row.player == 1 ? Game().animator1 : Game().animator2)->IsIn("idle")) << what;
+  }
+}
+
+// A hit is heard whoever it is for, even a player who does not exist; the plate jigs "wrong" for a loss and "point"
+// for a gain. The time bar shows the share of the minute that is left.
+TEST_F(SubmarinoTest, ScoresJigTheirPlatesAndTheBarShowsTheTimeLeft) {
+  StartEmpty();
+  int hits = 0;
+  Audio::OnPlay().Add(Game(), [&hits](const PlayedSound& sound) { hits += sound.clip == Manager().hitAudio; });
+  Game().puntosP1 = 3;
+  Game().QuitarPuntos(1);
+  Game().AddPunto(2);
+  Game().QuitarPuntos(7);
+  Wait(0.1);
+  EXPECT_EQ(hits, 2);
+  EXPECT_EQ(Game().txtPuntosP1->Text(), "0");
+  EXPECT_TRUE(Game().txtPuntosAnimator->IsIn("wrong"));
+  EXPECT_EQ(Game().txtPuntosP2->Text(), "1");
+  EXPECT_TRUE(Game().txtPuntosAnimator2->IsIn("point"));
+  Wait(15);
+  EXPECT_NEAR(Game().imgTiempo->fillAmount, Game().tRestante / 60, 1e-6);
+  EXPECT_NEAR(Game().imgTiempo->fillAmount, 0.75f, 0.01f);
+  const auto& marker = *Scenes::Find<FollowBar>();
+  EXPECT_NEAR(marker.Object().LocalPosition().x, marker.leftLimit + 0.75f * (marker.rightLimit - marker.leftLimit), 8)
+      << "the marker at the end of the bar's fill";
+}
+
+// While its thrust is on, a pilot's wings beat every fifth to half of a second; with it off they are silent.
+TEST_F(SubmarinoTest, TheWingsBeatWhileTheThrustIsOn) {
+  Start(Juego::Submarino);
+  int beats = 0;
+  Audio::OnPlay().Add(Game(),
+                      [&beats](const PlayedSound& sound) { beats += sound.clip == Manager().flappingWingsAudio; });
+  Wait(2);
+  EXPECT_EQ(beats, 0);
+  Game().ClickImpulso(1, false);
+  Wait(3);
+  EXPECT_GE(beats, 6);
+  EXPECT_LE(beats, 16);
+  Game().SoltarImpulso(1, false);
+  Wait(0.6);
+  const int after = beats;
+  Wait(2);
+  EXPECT_EQ(beats, after);
 }
 
 // Each player's keys give their own pilot a point: Up or W in every frame held, Right or D once.
