@@ -14,6 +14,7 @@
 #include "Engine/UI/Pointers.h"
 
 using Engine::Scheduler;
+using Engine::Simulation;
 using Engine::World;
 
 namespace {
