@@ -4,6 +4,9 @@
 #include "Engine/Core/PerRun.h"
 #include "Engine/Core/World.h"
 
+using Engine::Scheduler;
+using Engine::World;
+
 void Component::SetEnabled(bool enabled) {
   enabled_ = enabled;
   UpdateRunning();

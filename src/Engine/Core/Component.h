@@ -8,6 +8,9 @@
 #include "Engine/Core/Scheduler.h"
 
 class GameObject;
+namespace Engine {
+class World;
+}
 
 // The calls that recur, in the order in which a frame makes them.
 enum class Phase { Step, Frame, Animate, LateFrame, Layout, Count };
@@ -58,7 +61,7 @@ class Component : public Referable {
 
  private:
   friend class GameObject;
-  friend class World;
+  friend class Engine::World;
 
   void Ignore(Phase phase) { ignoredPhases_ |= 1 << static_cast<int>(phase); }
   bool Ignores(Phase phase) const { return ignoredPhases_ & 1 << static_cast<int>(phase); }

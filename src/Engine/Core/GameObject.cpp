@@ -5,6 +5,8 @@
 #include "Engine/Core/PerRun.h"
 #include "Engine/Core/World.h"
 
+using Engine::World;
+
 GameObject::GameObject(std::string name) : name(std::move(name)) {}
 GameObject::~GameObject() = default;
 

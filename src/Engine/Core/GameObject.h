@@ -109,7 +109,7 @@ class GameObject final : public Referable, public Spatial {
   void Visit(bool includeInactive, const std::function<void(GameObject&)>& visit);
 
  private:
-  friend class World;
+  friend class Engine::World;
 
   std::unique_ptr<GameObject> Detach();
   void UpdateActive();

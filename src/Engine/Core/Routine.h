@@ -9,6 +9,10 @@
 #include <type_traits>
 #include <utility>
 
+namespace Engine {
+class Scheduler;
+}
+
 // What a suspended routine waits for, and where it goes on.
 struct Wait {
   enum class Kind { GameTime, RealTime, Condition, EndOfFrame };
@@ -53,7 +57,7 @@ class [[nodiscard]] Routine {
   }
 
  private:
-  friend class Scheduler;
+  friend class Engine::Scheduler;
   explicit Routine(Handle handle) : handle_(handle) {}
 
   Handle handle_;

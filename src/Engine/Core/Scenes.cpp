@@ -6,6 +6,8 @@
 #include "Engine/Core/PerRun.h"
 #include "Engine/Core/World.h"
 
+using Engine::World;
+
 namespace Scenes {
 namespace {
 

@@ -7,6 +7,8 @@ void Task::Stop() {
   ExpireRefs();
 }
 
+namespace Engine {
+
 Ref<Task> Scheduler::Start(Component& owner, Routine routine) {
   Task& task = *tasks_.emplace_back(std::make_unique<Task>(owner, std::move(routine)));
   task.routine_.handle_.promise().wait = &task.wait_;
@@ -58,3 +60,5 @@ bool Scheduler::IsDue(const Task& task) {
   }
   return false;
 }
+
+}  // namespace Engine

@@ -20,7 +20,7 @@ class Task : public Referable {
   void Stop();
 
  private:
-  friend class Scheduler;
+  friend class Engine::Scheduler;
 
   const Component* owner_;
   Routine routine_;
@@ -29,6 +29,8 @@ class Task : public Referable {
   std::int64_t waitingSinceFrame_ = 0;
   bool stopped_ = false;
 };
+
+namespace Engine {
 
 class Scheduler {
  public:
@@ -48,3 +50,5 @@ class Scheduler {
 
   std::vector<std::unique_ptr<Task>> tasks_;
 };
+
+}  // namespace Engine

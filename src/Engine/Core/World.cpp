@@ -4,6 +4,8 @@
 
 #include "Engine/Core/Time.h"
 
+namespace Engine {
+
 World::World() {
   root_.UpdateActive();
   persistent_ = &root_.AddChild("Persistent");
@@ -108,3 +110,5 @@ void World::Retire(const std::vector<Component*>& components) {
   for (Component* component : components) component->ExpireRefs();
   for (auto& list : phases_) std::erase_if(list, [](const Component* component) { return component->dying_; });
 }
+
+}  // namespace Engine

@@ -7,6 +7,8 @@
 
 #include "Engine/Core/GameObject.h"
 
+namespace Engine {
+
 class World {
  public:
   World();
@@ -53,3 +55,5 @@ class World {
   std::vector<Doomed> doomedObjects_;
   std::vector<Ref<Component>> doomedComponents_;
 };
+
+}  // namespace Engine

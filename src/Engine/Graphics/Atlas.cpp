@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace Engine {
+
 namespace {
 
 constexpr float kLargestShared = 1.f / 4;  // of the largest page's side, border included
@@ -51,3 +53,5 @@ glm::ivec2 Atlas::Allocate(glm::ivec2 size) {
   rowHeight_ = std::max(rowHeight_, size.y);
   return std::exchange(cursor_, cursor_ + glm::ivec2{size.x, 0});
 }
+
+}  // namespace Engine

@@ -6,6 +6,8 @@
 
 #include "Engine/Graphics/SdlHandles.h"
 
+namespace Engine {
+
 using SharedTexture = std::shared_ptr<SDL_Texture>;
 
 // Where a picture went: its texture, and the part of it that it fills, in fractions from the bottom left.
@@ -38,3 +40,5 @@ class Atlas {
   glm::ivec2 cursor_{};  // pixels, from the page's top left
   int rowHeight_ = 0;
 };
+
+}  // namespace Engine

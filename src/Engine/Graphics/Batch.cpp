@@ -4,6 +4,8 @@
 
 #include "Engine/Graphics/Screen.h"
 
+namespace Engine {
+
 namespace {
 
 // An opaque box smaller than this hides too little to be worth cutting others around it.
@@ -348,3 +350,5 @@ void Batch::Flush() {
   SDL_RenderGeometry(&renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
   vertices_.clear();
 }
+
+}  // namespace Engine

@@ -8,6 +8,8 @@
 #include "Engine/Core/Color.h"
 #include "Engine/Graphics/SdlHandles.h"
 
+namespace Engine {
+
 // Positions are on the screen, and texture coordinates from a texture's bottom left.
 class Batch {
  public:
@@ -91,3 +93,5 @@ class Batch {
   SDL_Texture* drawnTexture_ = nullptr;
   bool drawnBlend_ = true;
 };
+
+}  // namespace Engine

@@ -11,6 +11,9 @@
 
 #include "Engine/Graphics/SdlHandles.h"
 
+using Engine::SdlHandle;
+using Engine::ToBitmap;
+
 namespace {
 
 constexpr int kCellSide = 16;                      // pixels
@@ -113,7 +116,7 @@ Rect LargestPart(const Bitmap& bitmap, Keeps keeps) {
 
 }  // namespace
 
-Bitmap ToBitmap(SDL_Surface* surface) {
+Bitmap Engine::ToBitmap(SDL_Surface* surface) {
   const SdlHandle<SDL_Surface> owned(surface);
   if (!owned) return {};
   if (owned->format->format == SDL_PIXELFORMAT_RGBA32) return CopyOf(*owned);
@@ -155,7 +158,7 @@ Bitmap Bitmap::ShrunkTo(std::size_t pixelCount) const {
   return Shrunk(Size() * static_cast<float>(std::sqrt(static_cast<double>(pixelCount) / area)));
 }
 
-void UploadPixels(SDL_Texture& texture, const SDL_Rect* area, const Bitmap& bitmap) {
+void Engine::UploadPixels(SDL_Texture& texture, const SDL_Rect* area, const Bitmap& bitmap) {
   SDL_UpdateTexture(&texture, area, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
 }
 

@@ -2,6 +2,8 @@
 
 #include "Engine/Graphics/Typeface.h"
 
+namespace Engine {
+
 namespace {
 
 constexpr int kMostPages = 6;
@@ -41,3 +43,5 @@ void GlyphCache::Trim() {
   atlas_.StartPage();
   pagesBefore_ = atlas_.PagesMade();
 }
+
+}  // namespace Engine

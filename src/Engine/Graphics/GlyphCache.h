@@ -6,6 +6,8 @@
 
 #include "Engine/Graphics/Atlas.h"
 
+namespace Engine {
+
 class GlyphCache {
  public:
   struct Entry {
@@ -27,3 +29,5 @@ class GlyphCache {
   std::map<std::tuple<char32_t, int, float>, Entry> entries_;
   int pagesBefore_ = 0;  // those made before the last fresh start
 };
+
+}  // namespace Engine

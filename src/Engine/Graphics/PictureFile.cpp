@@ -9,6 +9,8 @@
 #include "Engine/Graphics/SdlHandles.h"
 
 using namespace std::string_view_literals;
+using Engine::SdlHandle;
+using Engine::ToBitmap;
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Screen.h"
 
+namespace Engine {
+
 namespace {
 constexpr Color kBarColor = Color::Hex(0x2B1B3D);  // beside the screen, in a window of another shape
 constexpr float kInvisible = 1.f / 512;
@@ -149,3 +151,5 @@ void Renderer::DrawGlyph(char32_t character, Vec2 pen, float size, float spread,
 bool Renderer::InSight(const Transform& toScreen, const Rect& rect) const {
   return !toScreen.Bounds(rect).Intersection(item_->clip).Empty();
 }
+
+}  // namespace Engine

@@ -7,6 +7,8 @@
 #include "Engine/Graphics/Painter.h"
 #include "Engine/Graphics/TextureCache.h"
 
+namespace Engine {
+
 class Renderer final : private Painter {
  public:
   explicit Renderer(SDL_Renderer& sdl) : batch_(sdl), textures_(sdl), glyphs_(sdl) {}
@@ -39,3 +41,5 @@ class Renderer final : private Painter {
   Ref<GameObject> scene_;
   float density_ = 0;
 };
+
+}  // namespace Engine

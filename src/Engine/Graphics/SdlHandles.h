@@ -8,6 +8,8 @@
 
 #include "Engine/Graphics/Bitmap.h"
 
+namespace Engine {
+
 struct SdlDeleter {
   void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
   void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
@@ -38,3 +40,5 @@ inline SdlHandle<SDL_Surface> SurfaceOver(Bitmap& bitmap) {
   return SdlHandle<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(
       bitmap.pixels.data(), bitmap.width, bitmap.height, 32, bitmap.width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
 }
+
+}  // namespace Engine

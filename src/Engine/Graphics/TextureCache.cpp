@@ -4,6 +4,8 @@
 
 #include "Engine/Graphics/Screen.h"
 
+namespace Engine {
+
 namespace {
 
 // Level 0 is a sprite's own size; every two levels double it.
@@ -80,3 +82,5 @@ Texture TextureCache::Upload(const Rasterised& rasterised) {
   }
   return texture;
 }
+
+}  // namespace Engine

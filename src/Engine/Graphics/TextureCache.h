@@ -10,6 +10,8 @@
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Graphics/WorkerPool.h"
 
+namespace Engine {
+
 struct Texture {
   Placed placed;            // no texture for a picture with nothing in it
   Rect content;             // the part of the sprite that the picture covers
@@ -66,3 +68,5 @@ class TextureCache {
   bool newFrame_ = true;
   WorkerPool workers_;
 };
+
+}  // namespace Engine

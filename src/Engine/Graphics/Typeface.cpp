@@ -6,6 +6,9 @@
 #include "Engine/Core/PerRun.h"
 #include "Engine/Graphics/SdlHandles.h"
 
+using Engine::SdlHandle;
+using Engine::ToBitmap;
+
 namespace Typeface {
 namespace {
 

@@ -13,6 +13,10 @@
 #include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Pointers.h"
 
+using Engine::Scheduler;
+using Engine::Simulation;
+using Engine::World;
+
 namespace {
 
 // Pictures are rasterised into buffers of up to a few MiB that live until their texture is made. Left to itself, the

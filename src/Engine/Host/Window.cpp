@@ -13,6 +13,10 @@
 #include "Engine/Host/Application.h"
 #include "Engine/Host/Device.h"
 
+using Engine::Renderer;
+using Engine::SdlHandle;
+using Engine::SurfaceOver;
+
 namespace {
 
 constexpr int kShortestSide = 90, kLongestSide = 8192;

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace Engine {
+
 namespace {
 
 std::optional<CurlLibrary> Open() {
@@ -29,3 +31,5 @@ const CurlLibrary* Curl() {
   static const std::optional<CurlLibrary> curl = Open();
   return curl ? &*curl : nullptr;
 }
+
+}  // namespace Engine

@@ -13,6 +13,8 @@
   X(multi_wakeup) X(multi_info_read)
 // clang-format on
 
+namespace Engine {
+
 struct CurlLibrary {
 #define CURL_DECLARE(name) decltype(&curl_##name) name = nullptr;
   CURL_FUNCTIONS(CURL_DECLARE)
@@ -21,3 +23,5 @@ struct CurlLibrary {
 
 // Opened and set up once, on any thread; null if the library is missing, lacks a function or fails to start.
 const CurlLibrary* Curl();
+
+}  // namespace Engine

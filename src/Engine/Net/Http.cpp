@@ -9,6 +9,9 @@
 #include "Engine/Host/Application.h"
 #include "Engine/Net/Curl.h"
 
+using Engine::Curl;
+using Engine::CurlLibrary;
+
 namespace Http {
 namespace {
 

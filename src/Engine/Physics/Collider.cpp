@@ -3,6 +3,8 @@
 #include "Engine/Core/PerRun.h"
 #include "Engine/Physics/Simulation.h"
 
+using Engine::Simulation;
+
 Outline Collider::OutlineIn(const Transform& fromObject) const {
   Outline outline = LocalOutline();
   outline.Apply(fromObject * Transform{.origin = def_.offset});

@@ -4,6 +4,7 @@
 #include "Engine/Core/World.h"
 
 using Engine::SolverCollider;
+using Engine::World;
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "Engine/Core/Scenes.h"
 #include "Engine/Physics/Simulation.h"
 
+using Engine::Simulation;
 using Engine::SolverShape;
 using Engine::ToSolver;
 

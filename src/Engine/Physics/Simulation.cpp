@@ -3,9 +3,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/Physics.h"
 
-using Engine::SolverBody;
-using Engine::SolverCollider;
-using Engine::ToSolver;
+namespace Engine {
 
 namespace {
 
@@ -86,3 +84,5 @@ SolverBody* Simulation::BodyAtOrAbove(const GameObject* object) const {
   const auto found = std::ranges::find(bodies_, object, [](const auto& body) { return &body->Object(); });
   return found != bodies_.end() ? found->get() : BodyAtOrAbove(object->Parent());
 }
+
+}  // namespace Engine

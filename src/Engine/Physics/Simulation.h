@@ -4,6 +4,8 @@
 
 #include "Engine/Physics/Contacts.h"
 
+namespace Engine {
+
 class Simulation {
  public:
   Simulation();
@@ -14,7 +16,7 @@ class Simulation {
   void Remove(Collider& collider);
 
   // In the order in which they were enabled.
-  const std::vector<std::unique_ptr<Engine::SolverCollider>>& Colliders() const { return colliders_; }
+  const std::vector<std::unique_ptr<SolverCollider>>& Colliders() const { return colliders_; }
 
   // Runs the solver and reports the contacts. The bodies must stand where the last step left them.
   void Step();
@@ -23,13 +25,15 @@ class Simulation {
   void ShowBodies(float stepFraction);
 
  private:
-  Engine::SolverBody* BodyAtOrAbove(const GameObject* object) const;
+  SolverBody* BodyAtOrAbove(const GameObject* object) const;
   void MoveBodies();
 
   Contacts contacts_;
   b2World world_{b2Vec2_zero};
   b2DynamicTree tree_;
-  std::vector<std::unique_ptr<Engine::SolverBody>> bodies_;
-  std::vector<std::unique_ptr<Engine::SolverCollider>> colliders_;
+  std::vector<std::unique_ptr<SolverBody>> bodies_;
+  std::vector<std::unique_ptr<SolverCollider>> colliders_;
   std::uint64_t lastSerial_ = 0;
 };
+
+}  // namespace Engine

@@ -9,6 +9,10 @@
 #include "Support/EngineTest.h"
 #include "Support/GraphicsDriver.h"
 
+using Engine::Batch;
+using Engine::NewTexture;
+using Engine::SdlHandle;
+
 namespace {
 
 using Drawing = EngineTest;
