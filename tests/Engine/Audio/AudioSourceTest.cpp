@@ -51,7 +51,7 @@ TEST_F(AudioSourceTest, ClipsLastTheirLengthOverThePitchWithOrWithoutADevice) {
   Time::SetScale(0);
   source.pitch = 2;
   for (const bool onDevice : {false, true}) {
-    for (const AudioClip& clip : {kMusic, AudioClip{"ui/fanfare"}}) {
+    for (const AudioClip& clip : {kMusic, AudioClip{"ui/menu-intro"}}) {
       Play(clip, false);
       EXPECT_NEAR(SecondsUntilSilent(onDevice), clip.Length() / 2, 3 * kFrame) << clip.name;
     }

@@ -57,46 +57,29 @@ TEST_F(GameManagerTest, EachStepOfAMatchComesAfterItsOwnDelay) {
                  {"the confetti falls", [&] { return window.confetiEndPanel->Active(); }, 4.75}});
 }
 
-// Of a voice, its character and mood: "voices/rook-positive" for any take of it.
-std::string Unnumbered(std::string clip) {
-  if (clip.starts_with("voices/")) clip.erase(clip.find_last_of('-'));
-  return clip;
-}
-
 // The way through a match and home again sounds the clips that each step names, and nothing more.
 TEST_F(GameManagerTest, EachStepSoundsItsOwnClipsAndNoOthers) {
-  std::vector<std::string> heard;
-  App();
-  Audio::OnPlay().Add(*this, [&](const PlayedSound& sound) { heard.push_back(Unnumbered(sound.clip.name)); });
   GoToMenu(App());
   Wait(4);
   const GameManager& manager = Manager();
   const std::string click = manager.audioClick.name, click2 = manager.audioClick2.name, tick = manager.audiotick.name;
-  const struct {
-    const char* step;
-    std::function<void()> act;
-    std::vector<std::string> clips;
-  } steps[]{
-      {"a game is chosen", [&] { Tap(NameOf(kGame)); }, {click2}},
-      {"an arrow turns the character to Fenn", [&] { Tap("NextCharacter"); }, {}},
-      {"two players, through the transition", [&] { Tap("TwoPlayers"); }, {click2}},
-      {"the tutorial closes and the countdown runs",
-       [&] {
-         Tap("Play");
-         ASSERT_TRUE(App().Until([&] { return manager.countDownEnd; }, 10));
-       },
-       {click, Catalogue().Find(kGame)->backgroundMusicCode, tick, tick, tick}},
-      {"player 2 wins",
-       [&] { FinishFor(2); },
-       {"voices/rook-positive", "voices/fenn-negative", manager.audioFinBucleVictoria.name}},
-      {"home, through the transition", [&] { Tap("Home"); }, {click, manager.menuBackgroundAudio.name}},
-  };
-  for (const auto& step : steps) {
-    heard.clear();
-    step.act();
-    Wait(5);
-    EXPECT_EQ(heard, step.clips) << step.step;
-  }
+  ExpectEachStepSounds(
+      {
+          {"a game is chosen", [&] { Tap(NameOf(kGame)); }, {click2}},
+          {"an arrow turns the character to Fenn", [&] { Tap("NextCharacter"); }, {}},
+          {"two players, through the transition", [&] { Tap("TwoPlayers"); }, {click2}},
+          {"the tutorial closes and the countdown runs",
+           [&] {
+             Tap("Play");
+             ASSERT_TRUE(App().Until([&] { return manager.countDownEnd; }, 10));
+           },
+           {click, Catalogue().Find(kGame)->backgroundMusicCode, tick, tick, tick}},
+          {"player 2 wins",
+           [&] { FinishFor(2); },
+           {"voices/rook-positive", "voices/fenn-negative", manager.audioFinBucleVictoria.name}},
+          {"home, through the transition", [&] { Tap("Home"); }, {click, manager.menuBackgroundAudio.name}},
+      },
+      5);
 }
 
 // Wins are counted for one run of the app; the games played and the tutorials seen are kept.

@@ -290,5 +290,28 @@ TEST_F(AsteroidesTest, EachRockAndEachShipWearsItsSidesColour) {
   }
 }
 
+// A rock on a bare ship sounds the impact and the rock breaking, on a raised shield only the breaking; raising the
+// shield sounds once, and only the first ship lost sounds its end.
+TEST_F(AsteroidesTest, ARockSoundsTheImpactOnlyOnABareShipAndALostShipItsEndOnce) {
+  StartQuiet();
+  const ClipBank& clips = Manager();
+  const std::string breaks = clips.brokenAsteroidAudio.name, lost = clips.destroyedShipAudio.name;
+  const auto strike = [] {
+    ShipOf(1).CollisionAsteroide(Game().posAsteroides->Instantiate(Game().goAsteroide, {0, 0}));
+  };
+  ExpectEachStepSounds({{"a rock on a bare ship", strike, {clips.shipImpactAudio.name, breaks}},
+                        {"the shield raised",
+                         [] {
+                           InputFeed::FingerDown(1, Centre() - Vec2{0, 300});
+                         },
+                         {clips.shieldAudio}},
+                        {"a rock on the shield", strike, {breaks}},
+                        {"the shield held", [] {}, {}},
+                        {"the ship's energy runs out", [] { ShipOf(1).energiaAct = -1; }, {lost}},
+                        {"the other ship lost after the end", [] { ShipOf(2).DestruirNave(); }, {}}},
+                       0.1);
+  InputFeed::FingerUp(1);
+}
+
 }  // namespace
 }  // namespace Asteroides

@@ -279,5 +279,26 @@ TEST_F(BichosTest, TwoWinningBitesThatLandInAPauseCountOneWin) {
   EXPECT_EQ(WinsCounted(), 1);
 }
 
+// A bite sounds one of the bites, and a ball eaten in it sounds what it scored once its label shows.
+TEST_F(BichosTest, EachBiteSoundsABiteAndWhatItAte) {
+  Start(Juego::Bichos);
+  EmptyPond();
+  const ClipBank& clips = Manager();
+  const std::string bite = "games/bichos/comer";
+  const auto eat = [this](int value, Character face) {
+    return [this, value, face] {
+      Serve(1, value, face);
+      Wait(0.1);
+      Hippo(1).Comer();
+    };
+  };
+  ExpectEachStepSounds({{"a bite at nothing", [] { Hippo(1).Comer(); }, {bite}},
+                        {"a plain ball", eat(1, Character::None), {bite, clips.audio1Puntos.name}},
+                        {"a ball with the eater's face", eat(1, Character::Rook), {bite, clips.audio2Puntos.name}},
+                        {"a ball with the rival's face", eat(1, Character::Fenn), {bite, clips.audio1Puntos.name}},
+                        {"a ball worth nothing", eat(0, Character::None), {bite, clips.audioNPuntos.name}}},
+                       1);
+}
+
 }  // namespace
 }  // namespace Bichos

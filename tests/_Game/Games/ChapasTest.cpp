@@ -393,5 +393,23 @@ TEST_F(ChapasTest, FromEveryPointOfEveryRoadTheComputerAimsFurtherOn) {
   }
 }
 
+// A shot sounds the throw; where the cap comes to rest sounds whether it may shoot again or bursts.
+TEST_F(ChapasTest, AShotSoundsTheThrowAndItsRestingPlaceTheNextShotOrTheBurst) {
+  const ClipBank& clips = Manager();
+  const std::string shot = clips.throwAudio.name;
+  const auto shoot = [this](Vec2 drag) {
+    return [this, drag] {
+      Pull(1, drag);
+      InputFeed::FingerUp(1);
+    };
+  };
+  ExpectEachStepSounds({{"a shot off the road", shoot({300, 0}), {shot, clips.explosionAudio.name}},
+                        {"a short shot along it", shoot({0, -100}), {shot, clips.maybeThrowAudio.name}},
+                        {"the computer's way of shooting",
+                         [] { Cap(1).TiroCPU(glm::radians(90.f), 20); },
+                         {shot, clips.maybeThrowAudio.name}}},
+                       2.5);
+}
+
 }  // namespace
 }  // namespace Chapas

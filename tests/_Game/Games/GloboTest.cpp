@@ -157,5 +157,22 @@ TEST_F(GloboTest, TheComputerTapsEveryThirtyFiveHundredthsOfASecond) {
   EXPECT_NEAR(taps.back() - taps.front(), 9 * 0.35, 1.0 / 60);
 }
 
+// Every tap of either side sounds the fire; the first burst sounds the celebration, and only once.
+TEST_F(GloboTest, EachTapSoundsTheFireAndOnlyTheFirstEndTheCelebration) {
+  Start(Juego::Globo);
+  const std::string tap = Manager().fireTapAudio.name, celebration = Manager().fireCelebrationAudio.name;
+  ExpectEachStepSounds({{"player 1 taps", [] { Taps(1, 1); }, {tap}},
+                        {"player 2 taps", [] { Taps(2, 1); }, {tap}},
+                        {"player 1's last tap bursts the balloon",
+                         [] {
+                           Game().numberofTapsP1 = Game().numerOfTapsToAchieve - 1;
+                           Taps(1, 1);
+                         },
+                         {tap, celebration}},
+                        {"a tap after the end", [] { Taps(2, 1); }, {}},
+                        {"the end called again", [] { Game().TerminarPartida(1); }, {}}},
+                       0.2);
+}
+
 }  // namespace
 }  // namespace Globo

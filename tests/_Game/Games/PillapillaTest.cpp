@@ -384,5 +384,20 @@ TEST_F(PillapillaTest, TheComputerReachesAHolderWhoHidesAnywhereInThePark) {
   }
 }
 
+// Picking up the cap, a steal and a point each sound their own clips. A runner's first point comes with the cap.
+TEST_F(PillapillaTest, ThePickUpTheStealAndThePointEachSoundTheirOwnClips) {
+  Begin();
+  Put(1, kOpen);
+  Put(2, kOpen + Vec2{6, 0});
+  const ClipBank& clips = Manager();
+  const std::string point = clips.pointAudio.name;
+  ExpectEachStepSounds({{"player 1 picks up the cap", [this] { GiveCap(1); }, {clips.itemAudio.name, point}},
+                        {"player 2 runs into the holder, who is left dizzy",
+                         [] { Put(2, Where(1)); },
+                         {clips.dizzyAudio.name, clips.tagAudio.name, point}},
+                        {"a second of holding it", [this] { Wait(1); }, {point}}},
+                       0.1);
+}
+
 }  // namespace
 }  // namespace Pillapilla

@@ -362,5 +362,21 @@ TEST_F(PinballTest, AFastBallNeverLeavesTheTable) {
   }
 }
 
+// A goal sounds once for its serve, and a flipper once for each press.
+TEST_F(PinballTest, AGoalAndAFlipperPressEachSoundTheirClipOnce) {
+  Begin();
+  ASSERT_TRUE(AwaitServe());
+  const std::string goal = Manager().golAudio.name, lever = Manager().leverAudio.name;
+  ExpectEachStepSounds({{"a goal", [] { Game().AddPunto(1); }, {goal}},
+                        {"a second goal of the same serve", [] { Game().AddPunto(2); }, {}},
+                        {"a finger on a flipper, held",
+                         [] {
+                           InputFeed::FingerDown(1, {100, 600});
+                         },
+                         {lever}},
+                        {"the finger lifted", [] { InputFeed::FingerUp(1); }, {}}},
+                       0.3);
+}
+
 }  // namespace
 }  // namespace Pinball

@@ -314,5 +314,20 @@ TEST_F(SkateAloneTest, TheComputerJumpsAtThreeQuartersOfAUnitAndHalfTheTimeASmal
   EXPECT_LT(onTheMark, int(jumps.size())) << "some jumps come off the mark";
 }
 
+// A player's taps and jumps gallop aloud, the computer's are silent, and the finish celebrates.
+TEST_F(SkateAloneTest, ThePlayersTapsAndJumpsGallopTheComputersAreSilentAndTheFinishCelebrates) {
+  Start(Juego::Skate, ModoJuego::Solo);
+  HR_GameManager& game = SkateTest::Game();
+  const std::string gallop = Manager().gallopingAudio.name;
+  ExpectEachStepSounds({{"player 1's run tap", [&] { game.PressRunButton(1); }, {gallop}},
+                        {"the computer's run tap", [&] { game.PressRunButton(2); }, {}},
+                        {"player 1's jump", [&] { game.PressJumpButton(1); }, {gallop}},
+                        {"the computer's jump", [&] { game.PressJumpButton(2); }, {}},
+                        {"player 1 crosses the line",
+                         [&] { game.ArrivedToFinish(SkateTest::Track(1)); },
+                         {Manager().horseRaceCelebrationAudio.name}}},
+                       0.05);
+}
+
 }  // namespace
 }  // namespace Skate

@@ -481,5 +481,21 @@ TEST_F(SubmarinoTest, TheTestKeysGiveEachPilotItsPoints) {
   EXPECT_EQ(Game().puntosP2, 1);
 }
 
+// Each coin taken sounds, and a mine sounds the points lost even when fewer than its cost are left.
+TEST_F(SubmarinoTest, EachCoinTakenAndAMineSoundTheirOwnClips) {
+  StartEmpty();
+  const ClipBank& clips = Manager();
+  const Vec2 pilot = Pilot(2).LocalPosition();
+  ExpectEachStepSounds({{"a row of coins, two of them at the pilot",
+                         [&] { Put(2, Coins(), pilot); },
+                         {clips.collectAudio.name, clips.collectAudio.name}},
+                        {"a mine at the pilot",
+                         [&] {
+                           Put(2, Game().pfMinaP2.recipe, pilot - Vec2{0, 90});
+                         },
+                         {clips.hitAudio.name}}},
+                       0.15);
+}
+
 }  // namespace
 }  // namespace Submarino
