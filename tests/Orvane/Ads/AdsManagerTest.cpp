@@ -154,33 +154,29 @@ TEST_F(AdsManagerTest, PhasesFollowThePlayedTimeAcrossRuns) {
   EXPECT_EQ(Preferences::GetInt(AdsManager::PLAYED_TIME_PPKEY), 60);
 }
 
-// However the time away reaches the clock, it is no play: it neither counts nor ends the tick under way.
-TEST_F(AdsManagerTest, PlayedTimeCountsTheForegroundOnlyInTicksOfTenSeconds) {
-  const std::pair<const char*, std::function<void()>> waysOfBeingAway[] = {
-      {"frames run while away",
-       [this] {
-         runtime->SetInBackground(true);
-         RunSeconds(3600);
-         runtime->SetInBackground(false);
-       }},
-      {"the first frame back brings the hour",
-       [this] {
-         runtime->SetInBackground(true);
-         runtime->SetInBackground(false);
-         runtime->RunFrame(3600);
-       }},
+// A tick is a plain wait on real time, which counts the time away: one under way when the app leaves ends on the
+// first frame back, and adds its ten seconds however long the app was gone.
+TEST_F(AdsManagerTest, ATickUnderWayWhenTheAppLeavesEndsOnTheFirstFrameBackAndAddsTen) {
+  struct Away {
+    const char* way;
+    double handedOverWhileAway, firstFrameBack;  // seconds
   };
-  for (const auto& [way, beAway] : waysOfBeingAway) {
+  for (const auto& [way, whileAway, firstFrame] :
+       {Away{"the hour handed over while away", 3600, kFrame}, Away{"the first frame back brings the hour", 0, 3600}}) {
     Relaunch();
     Preferences::SetInt(AdsManager::PLAYED_TIME_PPKEY, 0);
     BuildManager();
     StartAds({.TimeNoAds = 60, .RAM_Limit_GB = 0});
     RunSeconds(4);
-    beAway();
-    RunSeconds(5.9);
-    EXPECT_EQ(Preferences::GetInt(AdsManager::PLAYED_TIME_PPKEY), 0) << way;
-    RunSeconds(0.2);
+    runtime->SetInBackground(true);
+    runtime->PassTimeAway(whileAway);
+    runtime->SetInBackground(false);
+    runtime->RunFrame(firstFrame);
     EXPECT_EQ(Preferences::GetInt(AdsManager::PLAYED_TIME_PPKEY), 10) << way;
+    RunSeconds(9.9);
+    EXPECT_EQ(Preferences::GetInt(AdsManager::PLAYED_TIME_PPKEY), 10) << way;
+    RunSeconds(0.2);
+    EXPECT_EQ(Preferences::GetInt(AdsManager::PLAYED_TIME_PPKEY), 20) << way;
     EXPECT_EQ(ads->CurrentAdPhase(), AdPhase::NO_ADS) << way;
   }
 }

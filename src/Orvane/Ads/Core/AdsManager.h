@@ -112,8 +112,6 @@ class AdsManager : public SingletonInitializableSystem<AdsManager> {
   Routine PassOnceNetworksAreUp();
   void SetUpAdPhase();
   Routine CountPlayedTime(int saveIntervalSeconds);
-  Routine PlayedSeconds(double seconds);
-  void NoteDeparture(bool paused);
   bool BannerAllowed() const { return banner_.isUsingFormat() && m_currentAdPhase != AdPhase::NO_ADS; }
 
   AdFormatBanner banner_{*this};
@@ -133,9 +131,6 @@ class AdsManager : public SingletonInitializableSystem<AdsManager> {
   AdsConfiguration m_adsConfig;
   AdPhase m_currentAdPhase = AdPhase::NORMAL_CPM;
   int m_lastStoredTime = 0;  // played seconds, over all runs
-  bool away_ = false;        // the app is in the background
-  int departures_ = 0;       // times that it went there
-  double departedAt_ = 0;    // the real time when it last did
   Ref<Task> m_changePhaseCoroutine;
   double m_lastTimeFullScreenAdShown = 0;
   BannerType m_currentBanner = BannerType::NONE;

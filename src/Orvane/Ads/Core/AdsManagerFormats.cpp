@@ -84,7 +84,6 @@ void AdsManager::ShowAppOpenAd() {
 void AdsManager::OnAppPause(bool paused) {
   // On the ad log too: a return to the app is where an app-open ad shows or is skipped.
   Log(fmt::format("[AdsManager.OnAppPause] {}", paused ? "True" : "False"));
-  NoteDeparture(paused);
   if (paused || std::exchange(m_appJustLaunchedPause, false)) return;
 
   if (++m_appClosedTimes % m_appOpenAdFrequency == 0) {

@@ -28,7 +28,9 @@ void AdsManager::SetUpAdPhase() {
 Routine AdsManager::CountPlayedTime(int saveIntervalSeconds) {
   const bool lowMemory = m_adsConfig.IsLowMemoryDevice();
   while (m_currentAdPhase != AdPhase::NORMAL_CPM) {
-    co_await PlayedSeconds(saveIntervalSeconds);
+    // Real time counts the time away, so a tick under way when the app leaves ends on the first frame back; it still
+    // adds only its own seconds, however long the app was gone.
+    co_await RealSeconds(saveIntervalSeconds);
     m_lastStoredTime += saveIntervalSeconds;
     Preferences::SetInt(PLAYED_TIME_PPKEY, m_lastStoredTime);
     Preferences::Save();
@@ -38,30 +40,6 @@ Routine AdsManager::CountPlayedTime(int saveIntervalSeconds) {
     Log(fmt::format("{} phase started", ToString(m_currentAdPhase)));
     OnAdPhaseChanged.Raise(m_currentAdPhase);
   }
-}
-
-// Played time is real time with the app in the foreground. A wait that the app leaves goes on, once the app is back,
-// for what was left of it: time away is no play, however the clock comes to count it.
-Routine AdsManager::PlayedSeconds(double seconds) {
-  double left = seconds;
-  while (true) {
-    const double start = Time::RealNow();
-    const double due = start + left - Clock::kTolerance;
-    const int departures = departures_;
-    co_await Until([&] { return departures_ != departures || Time::RealNow() >= due; });
-    if (departures_ == departures) co_return;
-
-    left -= departedAt_ - start;
-    co_await Until([this] { return !away_; });
-    co_await NextFrame();  // the first frame back may bring the time away with it
-  }
-}
-
-void AdsManager::NoteDeparture(bool paused) {
-  away_ = paused;
-  if (!paused) return;
-  ++departures_;
-  departedAt_ = Time::RealNow();
 }
 
 bool AdsManager::HasFullScreenAdTimePassed() const {
