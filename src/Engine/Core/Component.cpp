@@ -30,6 +30,8 @@ void Component::CreateIfActive() {
   OnCreate();
 }
 
+bool Component::HearsTheApp() const { return running_ || (hadFirstFrame_ && !dying_ && object_->Active()); }
+
 void Component::UpdateRunning() {
   const bool running = created_ && enabled_ && !dying_ && object_->Active();
   if (std::exchange(running_, running) == running) return;

@@ -47,6 +47,8 @@ class Component : public Referable {
   // Only if OnCreate was called.
   virtual void OnDestroy() {}
 
+  // These two reach a component on an active object even while it is disabled, as a manager that switches itself
+  // off until it is started must still hear the app leave and return.
   virtual void OnAppFocus(bool /*hasFocus*/) {}
   // Also called once with false, just before OnFirstFrame.
   virtual void OnAppPause(bool /*paused*/) {}
@@ -63,6 +65,9 @@ class Component : public Referable {
   friend class GameObject;
   friend class Engine::World;
 
+  // Running, or disabled since its first-frame call: one disabled from the start waits for its call, so that the word
+  // just before it stays the first that it hears of the app.
+  bool HearsTheApp() const;
   void Ignore(Phase phase) { ignoredPhases_ |= 1 << static_cast<int>(phase); }
   bool Ignores(Phase phase) const { return ignoredPhases_ & 1 << static_cast<int>(phase); }
 

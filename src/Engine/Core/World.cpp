@@ -47,13 +47,13 @@ void World::Call(Phase phase) {
 
 void World::CallAppFocus(bool hasFocus) {
   for (Component* component : root_.GetAll<Component>()) {
-    if (component->running_) component->OnAppFocus(hasFocus);
+    if (component->HearsTheApp()) component->OnAppFocus(hasFocus);
   }
 }
 
 void World::CallAppPause(bool paused) {
   for (Component* component : root_.GetAll<Component>()) {
-    if (component->running_) component->OnAppPause(paused);
+    if (component->HearsTheApp()) component->OnAppPause(paused);
   }
 }
 

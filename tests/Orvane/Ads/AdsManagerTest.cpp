@@ -466,6 +466,21 @@ TEST_F(AdsManagerTest, AnAppOpenAdIsDueOnEverySecondReturnUnlessTheAppSentThePla
   }
 }
 
+// Switched off until it is started, the manager still hears the app leave and return, says so and counts the return,
+// so a consent form at launch does not put the app-open ads one return behind.
+TEST_F(AdsManagerTest, ReturnsBeforeTheStartAreLoggedAndCounted) {
+  runtime->SetInBackground(true);
+  runtime->SetInBackground(false);
+  EXPECT_FALSE(ads->Enabled());
+  EXPECT_TRUE(Logged("[AdsManager.OnAppPause] True") && Logged("[AdsManager.OnAppPause] False"));
+
+  StartAds();
+  ReportLoaded(AdFormat::APP_OPEN);
+  runtime->SetInBackground(true);
+  runtime->SetInBackground(false);
+  EXPECT_TRUE(ads->appOpen().showing) << "the return before the start was not counted";
+}
+
 TEST_F(AdsManagerTest, AStaleAppOpenAdIsReplacedButNotWhileItShows) {
   StartAds();
   ads->appOpen().APP_OPEN_ADD_MAX_HOURS_LOADED = 1.f / 3600;
