@@ -181,6 +181,19 @@ TEST_F(RemotePopupsTest, UnreadablePopupsAreLoggedAndOpenOnlyWhenForced) {
   EXPECT_TRUE(manager->IsPopupInJson("RatePopup"));
 }
 
+// Fields are read by name, so a text with no list of popups, or a null one, is read as one with none.
+TEST_F(RemotePopupsTest, ATextWithoutAListOfPopupsHoldsNone) {
+  for (const char* popups : {"{}", R"({"popups": null})", R"({"version": 3})"}) {
+    Begin(popups);
+    Add("P");
+    Settle();
+    EXPECT_TRUE(manager->isPopUpInfoReady()) << popups;
+    EXPECT_FALSE(Logged("JSON can't be read.")) << popups;
+    EXPECT_FALSE(manager->IsPopupInJson("P")) << popups;
+    EXPECT_EQ(manager->InvokeGameMoment(GameMoment::back_to_menu), 0) << popups;
+  }
+}
+
 TEST_F(RemotePopupsTest, EachForegroundSpanIsCountedOnce) {
   Begin(R"({"popups": []})");
   Settle();

@@ -17,16 +17,20 @@ PopupConditions ParseConditions(const JsonValue& entry) {
   return conditions;
 }
 
-// Nothing unless the root is an object with a list of popups. A popup with no name, or a set that is no object, is
-// left out with a warning, and the others stand.
 }  // namespace
 
+// Nothing unless the root is an object. Its fields are taken by name, so with no list of popups, or a null one, there
+// are none; a list of another kind is no list. A popup with no name, or a set that is no object, is left out with a
+// warning, and the others stand.
 auto RemoteConfigPopupsManager::ParsePopups(const std::string& text) -> std::optional<std::vector<PopupConfigData>> {
   const JsonValue root = JsonValue::Parse(text);
-  if (!root.IsObject() || !root["popups"].IsArray()) return std::nullopt;
+  if (!root.IsObject()) return std::nullopt;
+  const JsonValue list = root["popups"];
+  if (list.IsMissing() || list.IsNull()) return std::vector<PopupConfigData>{};
+  if (!list.IsArray()) return std::nullopt;
 
   std::vector<PopupConfigData> popups;
-  for (const JsonValue& entry : root["popups"].Items()) {
+  for (const JsonValue& entry : list.Items()) {
     auto& popup = popups.emplace_back(PopupConfigData{entry["name"].Text()});
     for (const JsonValue& set : entry["anyConditions"].Items()) {
       if (set.IsObject()) popup.anyConditions.push_back(ParseConditions(set));
