@@ -1,5 +1,8 @@
 // Every game of the catalogue is played from the menu to its end window.
+#include "Engine/Core/Scenes.h"
+#include "Engine/Input/Input.h"
 #include "Support/AppTest.h"
+#include "drive/Sight.h"
 
 namespace {
 
@@ -44,6 +47,34 @@ TEST_P(Playthrough, PausingAndResumingAfterTheFinishCountsNoSecondWin) {
   Wait(5);
   EXPECT_TRUE(EndWindowIsOpen());
   EXPECT_EQ(WinsCounted(), 1);
+}
+
+// A child whose tap on pause lands just as the countdown ends: play stands still in the pause, whatever the game
+// began as the countdown ended, and goes on from there on the resume to one proper end.
+TEST_P(Playthrough, APauseAsTheCountdownEndsHoldsPlayUntilTheResume) {
+  constexpr std::int64_t kFinger = 7;
+  options.fps = 30;
+  BeginMatch(App(), GetParam(), Lineup::NobodyAgainstComputer, Character::Rook);
+  Pause();
+  Tap("Restart");
+  ASSERT_TRUE(App().Until([] { return Manager().estado == MatchStep::kCountdown && CanTap("Pause"); }, 15));
+  InputFeed::FingerDown(kFinger, ScreenPointOf(*Scenes::FindByName("Pause")));
+  ASSERT_TRUE(App().Until([] { return Manager().countDownEnd; }, 10));
+  InputFeed::FingerUp(kFinger);
+  App().RunFrame();
+  ASSERT_TRUE(Manager().pauseGame);
+
+  const auto before = StateOf(App());
+  Wait(20);
+  const auto after = StateOf(App());
+  EXPECT_FALSE(Manager().iniciado) << "play runs in the pause";
+  EXPECT_EQ(after["puntosRook"], before["puntosRook"]) << "points were made in the pause";
+  EXPECT_EQ(after["puntosFenn"], before["puntosFenn"]) << "points were made in the pause";
+  EXPECT_FALSE(Manager().gameEnd) << "the match ended in the pause";
+
+  Resume();
+  AddBot(1);
+  ExpectOneProperEnd();
 }
 
 std::vector<Juego> AllGames() {

@@ -13,6 +13,8 @@ void MatchController::PollMatchSteps() {
     manager.StartGame();
     ++manager.estado;
   } else if (manager.estado == MatchStep::kCountdown && manager.countDownEnd && !manager.pauseGame) {
+    // Not in a pause: a tap on pause can land between the countdown's end and this poll, and a game begun then would
+    // set its running flag under the pause and play on in it. Held, it begins on the resume.
     Iniciar();
     ++manager.estado;
     if (Decided()) Conclude();
