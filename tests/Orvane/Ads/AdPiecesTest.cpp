@@ -35,12 +35,17 @@ TEST_F(AdNetworksTest, AFormatsButtonAnswersOnlyWhileAnAdIsLoaded) {
   EXPECT_FALSE(button.interactable);
 }
 
+// The app never starts the overlay's wait; a scene that did would start it so.
+struct WaitingOverlay : AppOpenAdLoading {
+  void BeginWait() { m_waitForAppOpenAdCR = Start(Wait()); }
+};
+
 TEST_F(AdNetworksTest, TheAppOpenOverlayLeavesWithTheAdOrWhenNoneComes) {
   for (const bool inStock : {true, false}) {
     Launch();
     Sdk::LocalMobileAds::kLoad.Set(inStock ? Sdk::Outcome::Succeed : Sdk::Outcome::Fail);
-    auto& screen = Build([](GameObject& object) { object.Add<AppOpenAdLoading>().overlay = object.AddChild("Wait"); });
-    screen.Get<AppOpenAdLoading>()->WaitForAppOpenAd();
+    auto& screen = Build([](GameObject& object) { object.Add<WaitingOverlay>().overlay = object.AddChild("Wait"); });
+    screen.Get<WaitingOverlay>()->BeginWait();
     RunSeconds(2.5);
     EXPECT_EQ(OnScreen("Wait"), inStock);
     if (inStock) Click(Sdk::TestAds::kCloseButton);

@@ -17,10 +17,6 @@ void AppOpenAdLoading::Hide() {
   InitApp();
 }
 
-void AppOpenAdLoading::WaitForAppOpenAd() {
-  if (!m_waitForAppOpenAdCR) m_waitForAppOpenAdCR = Start(Wait());
-}
-
 Routine AppOpenAdLoading::Wait() {
   constexpr float kLeadInSeconds = 1;
   auto& appOpen = AdsManager::Instance()->appOpen();
@@ -35,6 +31,8 @@ Routine AppOpenAdLoading::Wait() {
   }
 }
 
+// It also hides the overlay once the ad has closed, or at once when none shows: with no one else to hide it, the
+// overlay would cover the app for good.
 void AppOpenAdLoading::OnAdLoaded() {
   auto& ads = *AdsManager::Instance();
   if (m_waitForAppOpenAdCR) m_waitForAppOpenAdCR->Stop();

@@ -17,17 +17,17 @@ class AppOpenAdLoading : public Component {
   void Show() { overlay->SetActive(true); }
   void Hide();
 
-  // Shows the overlay until an app-open ad has been shown and closed, or it is clear that none will be.
-  void WaitForAppOpenAd();
-
- private:
-  void OnCreate() override { overlay->SetActive(false); }
-  void OnFirstFrame() override;
-
+ protected:
+  // Nothing in the app starts the wait or hears of a load: these stay for a scene that wants them. The wait shows
+  // the overlay until an app-open ad has been shown and closed, or it is clear that none will be.
   Routine Wait();
   void OnAdLoaded();
 
   Ref<Task> m_waitForAppOpenAdCR;
+
+ private:
+  void OnCreate() override { overlay->SetActive(false); }
+  void OnFirstFrame() override;
 };
 
 }  // namespace Orvane
