@@ -72,7 +72,7 @@ void LocalFirebase::LogEvent(const std::string& name, const std::vector<Paramete
 
 void LocalFirebase::FetchAndActivate(const Referable& owner, std::function<void(FetchInfo)> done) {
   if (kFetch.Get() != Outcome::Succeed) {
-    return kFetch.Run(owner, [done](bool) { done({FetchStatus::Failure, "Error"}); });
+    return kFetch.Run(owner, [done, failed = failedFetch](bool) { done(failed); });
   }
 
   std::string source = Application::Settings().remoteConfig;

@@ -17,6 +17,8 @@ class LocalFirebase : public Firebase {
   static constexpr const char* kEventsFile = "analytics.jsonl";
   static constexpr const char* kActiveValuesFile = "remote-config.json";
 
+  FetchInfo failedFetch{FetchStatus::Failure, "Error"};  // what a fetch that fails reports
+
   void CheckAndFixDependencies(const Referable& owner, std::function<void(DependencyCheck)> done) override;
   void GrantConsent(Consent consent) override;
   void LogEvent(const std::string& name, const std::vector<Parameter>& parameters) override;

@@ -11,15 +11,20 @@ void LocalLevelPlay::Init(const std::string&) {
 }
 
 std::unique_ptr<LevelPlay::Ad> LocalLevelPlay::CreateBanner(const std::string& adUnitId, const BannerConfig& config) {
-  return std::make_unique<LocalLevelPlayAd>(*this, LocalLevelPlayAd::Kind::Banner, adUnitId, config);
+  return Made(std::make_unique<LocalLevelPlayAd>(*this, AdKind::Banner, adUnitId, config));
 }
 
 std::unique_ptr<LevelPlay::Ad> LocalLevelPlay::CreateInterstitial(const std::string& adUnitId) {
-  return std::make_unique<LocalLevelPlayAd>(*this, LocalLevelPlayAd::Kind::Interstitial, adUnitId);
+  return Made(std::make_unique<LocalLevelPlayAd>(*this, AdKind::Interstitial, adUnitId));
 }
 
 std::unique_ptr<LevelPlay::Ad> LocalLevelPlay::CreateRewarded(const std::string& adUnitId) {
-  return std::make_unique<LocalLevelPlayAd>(*this, LocalLevelPlayAd::Kind::Rewarded, adUnitId);
+  return Made(std::make_unique<LocalLevelPlayAd>(*this, AdKind::Rewarded, adUnitId));
+}
+
+std::unique_ptr<LevelPlay::Ad> LocalLevelPlay::Made(std::unique_ptr<LocalLevelPlayAd> ad) {
+  lastAds_.at(static_cast<int>(ad->kind)) = *ad;
+  return ad;
 }
 
 void LocalLevelPlay::ReportImpression(const std::string& adUnitId, const std::string& adFormat, double dollars) {

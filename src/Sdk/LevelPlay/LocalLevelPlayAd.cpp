@@ -8,7 +8,7 @@ void LocalLevelPlayAd::LoadAd() {
   LocalLevelPlay::kLoad.Run(*this, [this](bool succeeded) {
     ready_ = succeeded;
     if (!succeeded) return onLoadFailed.Raise({.error = "No fill"});
-    if (kind_ == Kind::Banner && banner_.displayOnLoad) ShowBanner();
+    if (kind == Kind::Banner && banner_.displayOnLoad) ShowBanner();
     onLoaded.Raise({adUnitId_});
   });
 }
@@ -36,12 +36,28 @@ void LocalLevelPlayAd::ShowFullScreen() {
 
 void LocalLevelPlayAd::ReportClose() {
   const Ref<LocalLevelPlayAd> alive = this;
-  if (kind_ == Kind::Rewarded) onRewarded.Raise({adUnitId_}, {"coins", 10});
+  if (kind == Kind::Rewarded) onRewarded.Raise({adUnitId_}, {"coins", 10});
   if (alive) onClosed.Raise({adUnitId_});
 }
 
+void LocalLevelPlayAd::Raise(Report report) {
+  const LevelPlay::AdInfo info{adUnitId_};
+  switch (report) {
+    case Report::Loaded: return onLoaded.Raise(info);
+    case Report::LoadFailed: return onLoadFailed.Raise({.error = kReportedError});
+    case Report::Clicked: return onClicked.Raise(info);
+    case Report::Displayed: return onDisplayed.Raise(info);
+    case Report::DisplayFailed: return onDisplayFailed.Raise({adUnitId_, kReportedError});
+    case Report::Closed: return onClosed.Raise(info);
+    case Report::Rewarded: return onRewarded.Raise(info, kReportedReward);
+    case Report::Expanded: return onExpanded.Raise(info);
+    case Report::Collapsed: return onCollapsed.Raise(info);
+    case Report::LeftApplication: return onLeftApplication.Raise(info);
+  }
+}
+
 std::string LocalLevelPlayAd::FormatName() const {
-  return std::array{"banner", "interstitial", "rewarded"}.at(static_cast<int>(kind_));
+  return std::array{"banner", "interstitial", "rewarded"}.at(static_cast<int>(kind));
 }
 
 }  // namespace Sdk

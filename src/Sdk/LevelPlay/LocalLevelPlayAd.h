@@ -8,15 +8,37 @@ namespace Sdk {
 
 class LocalLevelPlayAd : public LevelPlay::Ad {
  public:
-  enum class Kind { Banner, Interstitial, Rewarded };
+  using Kind = LocalLevelPlay::AdKind;
+
+  // Every event of an ad. A test may have one raised, those that this stand-in never raises by itself too, with what
+  // the SDK would give.
+  enum class Report {
+    Loaded,
+    LoadFailed,
+    Clicked,
+    Displayed,
+    DisplayFailed,
+    Closed,
+    Rewarded,
+    Expanded,
+    Collapsed,
+    LeftApplication
+  };
+  static constexpr const char* kReportedError = "Reported on request";
+  static constexpr LevelPlay::Reward kReportedReward{"gems", 3};
 
   LocalLevelPlayAd(LocalLevelPlay& sdk, Kind kind, std::string adUnitId, const LevelPlay::BannerConfig& banner = {})
-      : sdk_(sdk), kind_(kind), adUnitId_(std::move(adUnitId)), banner_(banner) {}
+      : kind(kind), sdk_(sdk), adUnitId_(std::move(adUnitId)), banner_(banner) {}
+
+  const Kind kind;
 
   void LoadAd() override;
   bool IsAdReady() const override { return ready_; }
-  void ShowAd() override { kind_ == Kind::Banner ? ShowBanner() : ShowFullScreen(); }
+  void ShowAd() override { kind == Kind::Banner ? ShowBanner() : ShowFullScreen(); }
   void HideAd() override { overlay_.Close(); }
+
+  // For tests. At once, as a handler of another of its events could.
+  void Raise(Report report);
 
  private:
   void ShowBanner();
@@ -25,7 +47,6 @@ class LocalLevelPlayAd : public LevelPlay::Ad {
   std::string FormatName() const;
 
   LocalLevelPlay& sdk_;
-  Kind kind_;
   std::string adUnitId_;
   LevelPlay::BannerConfig banner_;
   Overlay overlay_;

@@ -19,6 +19,9 @@ class LocalBannerView : public MobileAds::BannerView {
   void Destroy() override;
   bool IsDestroyed() const override { return destroyed_; }
 
+  // For tests: makes any report of its listener on request (LocalMobileAds::Report).
+  void Raise(LocalMobileAds::Report report) const { sdk_.Deliver(listener_, report); }
+
  private:
   LocalMobileAds& sdk_;
   std::string adUnitId_;

@@ -19,6 +19,9 @@ class LocalFullScreenAd : public MobileAds::FullScreenAd {
   // One that is on screen stays until it is closed.
   void Destroy() override { spent_ = true; }
 
+  // For tests: makes any report of its listener on request (LocalMobileAds::Report).
+  void Raise(LocalMobileAds::Report report) const { sdk_.Deliver(listener_, report); }
+
  private:
   void Open(std::function<void(MobileAds::Reward)> rewarded);
 

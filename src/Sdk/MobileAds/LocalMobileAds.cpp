@@ -31,7 +31,9 @@ Vec2 LocalMobileAds::GetAnchoredAdaptiveBannerSize(float width) const {
 std::unique_ptr<MobileAds::BannerView> LocalMobileAds::CreateBannerView(const std::string& adUnitId, Vec2 size,
                                                                         AdPosition position) {
   const bool atTop = position == AdPosition::Top || position == AdPosition::TopLeft || position == AdPosition::TopRight;
-  return std::make_unique<LocalBannerView>(*this, adUnitId, size, atTop);
+  auto view = std::make_unique<LocalBannerView>(*this, adUnitId, size, atTop);
+  lastBanner_ = *view;
+  return view;
 }
 
 void LocalMobileAds::Load(FullScreenKind kind, const std::string& adUnitId, const AdRequest& request,
@@ -39,7 +41,9 @@ void LocalMobileAds::Load(FullScreenKind kind, const std::string& adUnitId, cons
   requestByAdUnit[adUnitId] = request;
   kLoad.Run(*thread_, [this, kind, done](bool succeeded) {
     if (!succeeded) return thread_->Call(done, nullptr, kNoFill);
-    thread_->Call(done, std::make_shared<LocalFullScreenAd>(*this, kind), "");
+    const auto ad = std::make_shared<LocalFullScreenAd>(*this, kind);
+    lastAds_.at(static_cast<int>(kind)) = *ad;
+    thread_->Call(done, ad, "");
   });
 }
 
@@ -50,6 +54,19 @@ MobileAds::ResponseInfo LocalMobileAds::NextResponse() {
 void LocalMobileAds::ReportImpression(const AdListener& listener, double dollars) const {
   thread_->Call(listener.impression);
   thread_->Call(listener.paid, AdValue{std::llround(dollars * 1e6), "USD"});
+}
+
+void LocalMobileAds::Deliver(const AdListener& listener, Report report) const {
+  switch (report) {
+    case Report::Loaded: return thread_->Call(listener.loaded);
+    case Report::LoadFailed: return thread_->Call(listener.loadFailed, kReportedError);
+    case Report::Impression: return thread_->Call(listener.impression);
+    case Report::Clicked: return thread_->Call(listener.clicked);
+    case Report::Opened: return thread_->Call(listener.opened);
+    case Report::ShowFailed: return thread_->Call(listener.showFailed, kReportedError);
+    case Report::Closed: return thread_->Call(listener.closed);
+    case Report::Paid: return thread_->Call(listener.paid, kReportedValue);
+  }
 }
 
 }  // namespace Sdk

@@ -103,6 +103,17 @@ TEST_F(FirebaseManagerTest, AFailureAtEitherStepIsLoggedAndRetried) {
   EXPECT_TRUE(manager.IsInitialized());
 }
 
+// A fetch that has not ended by the time it answers is no success either, and has no reason to give.
+TEST_F(FirebaseManagerTest, AFetchStillPendingFailsWithItsStatusAlone) {
+  Sdk::Use<Sdk::Firebase, LocalFirebase>().failedFetch = {Sdk::Firebase::FetchStatus::Pending, ""};
+  LocalFirebase::kFetch.Set(Outcome::Fail);
+  auto& manager = AddManager();
+  RunSeconds(1);
+  EXPECT_TRUE(Logged("RemoteConfig status: Pending")) << "the status of the fetch";
+  EXPECT_FALSE(Logged("Failure Reason")) << "a reason that only a failure has";
+  EXPECT_EQ(manager.initializationStatus(), InitializationStatus::FAIL);
+}
+
 TEST_F(FirebaseManagerTest, ValuesReadAsTextAndOutlastARunWhoseFetchFails) {
   auto& manager = LaunchWith(R"({"text": "hi", "record": {"a": [1]}, "nothing": null})");
   EXPECT_TRUE(manager.IsInitialized());

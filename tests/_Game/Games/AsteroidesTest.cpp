@@ -4,6 +4,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/Body.h"
 #include "Support/AppTest.h"
+#include "Support/Shares.h"
 #include "Support/TestKeyCases.h"
 #include "_Game/Games/8_Asteroides/Ctrl_GameNaves.h"
 #include "_Game/Games/8_Asteroides/Ctrl_Nave.h"
@@ -311,6 +312,27 @@ TEST_F(AsteroidesTest, ARockSoundsTheImpactOnlyOnABareShipAndALostShipItsEndOnce
                         {"the other ship lost after the end", [] { ShipOf(2).DestruirNave(); }, {}}},
                        0.1);
   InputFeed::FingerUp(1);
+}
+
+// After a rock, the computer's sensor goes blind in a tenth of its draws, far-sighted in three tenths, good in 35 in a
+// hundred and short-sighted in the rest.
+TEST_F(AsteroidesTest, TheSensorsNewRadiusIsDrawnInItsFourShares) {
+  constexpr int kDraws = 1000;
+  constexpr std::array<std::pair<float, double>, 4> kShares{{{0, 0.1}, {6, 0.3}, {2.26f, 0.35}, {1.5f, 0.25}}};
+  StartQuiet(ModoJuego::Solo);
+  auto& sensor = *ShipOf(2).ctrlIA;
+  std::array<int, kShares.size()> drawn{};
+  for (int draw = 0; draw < kDraws; ++draw) {
+    sensor.CambiarCollider();
+    const float radius = sensor.circleCollider->Radius() / kPixelsPerUnit;
+    const auto share =
+        std::ranges::find_if(kShares, [radius](const auto& each) { return std::abs(each.first - radius) < 1e-3f; });
+    ASSERT_NE(share, kShares.end()) << "a radius of " << radius << " is none of the four";
+    ++drawn.at(share - kShares.begin());
+  }
+  for (std::size_t i = 0; i < kShares.size(); ++i) {
+    ExpectShare(drawn[i], kDraws, kShares[i].second, fmt::format("the sensor's radius of {}", kShares[i].first));
+  }
 }
 
 }  // namespace

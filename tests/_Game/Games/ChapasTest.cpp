@@ -1,6 +1,7 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Time.h"
 #include "Support/AppTest.h"
+#include "Support/Shares.h"
 #include "Support/TestKeyCases.h"
 #include "_Game/Games/6_Chapas/Ctrl_Chapa.h"
 #include "_Game/Games/6_Chapas/Ctrl_GameCapRace.h"
@@ -409,6 +410,24 @@ TEST_F(ChapasTest, AShotSoundsTheThrowAndItsRestingPlaceTheNextShotOrTheBurst) {
                          [] { Cap(1).TiroCPU(glm::radians(90.f), 20); },
                          {shot, clips.maybeThrowAudio.name}}},
                        2.5);
+}
+
+// The race is on one of the three maps, each about as often, with that map's checkpoints.
+TEST_F(ChapasTest, TheMapIsDrawnFromTheThreeAlike) {
+  constexpr int kDraws = 600;
+  std::array<int, 3> drawn{};
+  for (int draw = 0; draw < kDraws; ++draw) {
+    Game().MapaAleatorio();
+    std::vector<int> shown;
+    for (int i = 0; i < std::ssize(Game().lMapas); ++i) {
+      if (Game().lMapas[i]->ActiveSelf()) shown.push_back(i);
+      EXPECT_EQ(Game().lChecksCollecion[i]->ActiveSelf(), Game().lMapas[i]->ActiveSelf()) << "map " << i + 1;
+    }
+    ASSERT_EQ(shown.size(), 1u) << "one map shows";
+    EXPECT_EQ(Game().lCheckpoints, Game().CheckpointsOf(shown[0] + 1)) << "the checkpoints of map " << shown[0] + 1;
+    ++drawn.at(shown[0]);
+  }
+  for (int i = 0; i < 3; ++i) ExpectShare(drawn[i], kDraws, 1.0 / 3, fmt::format("map {}", i + 1));
 }
 
 }  // namespace

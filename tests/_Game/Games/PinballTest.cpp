@@ -2,6 +2,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "Support/AppTest.h"
+#include "Support/Shares.h"
 #include "Support/TestKeyCases.h"
 #include "_Game/Games/9_Pinball/Ctrl_GamePinball.h"
 #include "_Game/Games/9_Pinball/Ctrl_PinballBarra.h"
@@ -376,6 +377,25 @@ TEST_F(PinballTest, AGoalAndAFlipperPressEachSoundTheirClipOnce) {
                          {lever}},
                         {"the finger lifted", [] { InputFeed::FingerUp(1); }, {}}},
                        0.3);
+}
+
+// Play opens with a serve from either end alike, and every serve sends the middle piece one way or the other, to the
+// left in 49 draws of 100.
+TEST_F(PinballTest, TheOpeningServesEndAndTheMiddlePiecesWayAreDrawn) {
+  constexpr int kDraws = 1000;
+  Begin();
+  ASSERT_TRUE(AwaitServe());
+  const auto& bumper = *Game().goBumper->Get<Ctrl_PinballBumper>();
+  int fromTop = 0, leftwards = 0;
+  for (int draw = 0; draw < kDraws; ++draw) {
+    Game().Iniciar();
+    const Vec2 ball = Ball().Object().Position();
+    ASSERT_TRUE(ball == Game().goPosIniP1->Position() || ball == Game().goPosIniP2->Position()) << "a serve point";
+    fromTop += ball == Game().goPosIniP2->Position();
+    leftwards += bumper.body->Velocity().x < 0;
+  }
+  ExpectShare(fromTop, kDraws, 0.5, "the opening serve from the top end");
+  ExpectShare(leftwards, kDraws, 0.49, "the middle piece sent to the left");
 }
 
 }  // namespace

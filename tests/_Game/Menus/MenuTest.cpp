@@ -3,6 +3,7 @@
 #include "Orvane/Localization/Localization.h"
 #include "Sdk/Firebase/LocalFirebase.h"
 #include "Support/ScreensTest.h"
+#include "Support/Shares.h"
 #include "_Game/Scripts/Menus/Ctrl_Menu.h"
 #include "_Game/Scripts/Menus/GameButton.h"
 #include "_Game/Scripts/Tools/Hero.h"
@@ -154,6 +155,21 @@ TEST_F(MenuTest, TheRemoteLayoutHidesAndReordersTheCards) {
   if (!cards.empty()) {
     EXPECT_EQ(cards.front()->Object().name, last);
   }
+}
+
+// A character that nobody has chosen yet is drawn as the mode window opens: Rook or Fenn, each about half the time.
+TEST_F(MenuTest, ACharacterNotYetChosenIsRookOrFennAlike) {
+  constexpr int kDraws = 400;
+  GoToMenu(App());
+  TapAndWait(NameOf(kGame));
+  int rooks = 0;
+  for (int draw = 0; draw < kDraws; ++draw) {
+    Manager().character = Character::None;
+    Menu().MostrarOpcionesJuego();
+    ASSERT_NE(Manager().character, Character::None) << "a character is drawn";
+    rooks += Manager().character == Character::Rook;
+  }
+  ExpectShare(rooks, kDraws, 0.5, "Rook drawn for a player who has not chosen");
 }
 
 }  // namespace
