@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "Support/Installed.h"
+#include "Support/Spoilt.h"
 
 namespace {
 
@@ -47,26 +48,34 @@ shot 9.png
 
 void Garble(const fs::path& file) { std::ofstream(file) << "not a picture"; }
 
-// A picture that is missing, or damaged so that it has no size, is named in the log and draws nothing; no scene
-// divides by its size, and everything else goes on.
-TEST(DamagedArt, APictureThatIsMissingOrDamagedIsReportedAndTheAppGoesOn) {
-  const std::pair<const char*, std::function<void(const fs::path& art)>> cases[] = {
-      {"ui/curtain", [](const fs::path& art) { fs::remove(art / "ui/curtain.svg"); }},
-      {"promo/awning", [](const fs::path& art) { Garble(art / "promo/awning.svg"); }},
-      {"menu/cloud",
+// A picture that is missing, damaged so that it has no size, or too heavy to draw is named in the log and draws
+// nothing; no scene divides by its size, and everything else goes on.
+TEST(DamagedArt, APictureThatIsMissingDamagedOrTooHeavyIsReportedAndTheAppGoesOn) {
+  constexpr std::size_t kMostBytes = 1 << 20;
+  const auto noSize = [](const char* name) { return fmt::format("The picture '{}' is missing or has no size", name); };
+  const std::pair<std::string, std::function<void(const fs::path& art)>> cases[] = {
+      {noSize("ui/curtain"), [](const fs::path& art) { fs::remove(art / "ui/curtain.svg"); }},
+      {noSize("promo/awning"), [](const fs::path& art) { Garble(art / "promo/awning.svg"); }},
+      {noSize("menu/cloud"),
        [](const fs::path& art) {
          for (const auto& file : fs::recursive_directory_iterator(art)) {
            if (file.path().extension() == ".svg") Garble(file.path());
          }
        }},
+      {"The picture 'games/bichos/pond' is over 1024 KiB",
+       [](const fs::path& art) {
+         const fs::path pond = art / "games/bichos/pond.svg";
+         const std::string padded = Spoilt::SvgPaddedTo(Files::Read(pond).value(), kMostBytes + 1);
+         std::ofstream(pond, std::ios::binary | std::ios::trunc) << padded;
+       }},
   };
-  for (const auto& [named, spoil] : cases) {
+  for (const auto& [line, spoil] : cases) {
     Installed app;
     spoil(app.Art());
     const nlohmann::json answer = app.Drive(kTour);
-    EXPECT_EQ(app.exitStatus, 0) << named << "\n" << app.LogTail();
-    EXPECT_EQ(answer.value("scene", ""), "Pinball") << named;
-    EXPECT_THAT(app.log, HasSubstr(fmt::format("The picture '{}' is missing or has no size", named)));
+    EXPECT_EQ(app.exitStatus, 0) << line << "\n" << app.LogTail();
+    EXPECT_EQ(answer.value("scene", ""), "Pinball") << line;
+    EXPECT_THAT(app.log, HasSubstr(line));
   }
 }
 

@@ -68,4 +68,13 @@ inline std::string FontWithGarbledTable(std::string font, std::string_view tag, 
   throw std::invalid_argument("the font has no such table");
 }
 
+// A drawing with a comment added at its end, to make it that many bytes long.
+inline std::string SvgPaddedTo(std::string svg, std::size_t bytes) {
+  const std::size_t end = svg.rfind("</svg>");
+  const std::string open = "<!--", close = "-->";
+  if (end == svg.npos || svg.size() + open.size() + close.size() > bytes) throw std::invalid_argument("cannot pad it");
+  svg.insert(end, open + std::string(bytes - svg.size() - open.size() - close.size(), ' ') + close);
+  return svg;
+}
+
 }  // namespace Spoilt
