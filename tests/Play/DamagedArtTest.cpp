@@ -1,53 +1,13 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-
-#include "Engine/Storage/Assets.h"
-#include "Engine/Storage/Files.h"
-#include "Engine/Storage/TempFolder.h"
+#include "Support/Installed.h"
+#include "Support/Spoilt.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
-
-// The program, linked into a folder laid out as an installed one, so that it reads a copy of the assets that a test
-// may spoil.
-struct Installed {
-  Installed() {
-    const fs::path program = prefix.Path() / INSTALL_BINDIR / "drive";
-    fs::create_directories(program.parent_path());
-    std::error_code linked;
-    fs::create_hard_link(DRIVE_PROGRAM, program, linked);
-    if (linked) fs::copy_file(DRIVE_PROGRAM, program);
-    fs::create_directories(Art().parent_path());
-    fs::copy(Assets::Folder(), Art().parent_path(), fs::copy_options::recursive);
-  }
-
-  fs::path Art() const { return prefix.Path() / INSTALL_ASSETS_DIR / "art"; }
-
-  // Runs the script and gives its last answer, with the log in `log`.
-  nlohmann::json Run(const std::string& script) {
-    const fs::path folder = prefix.Path();
-    std::ofstream(folder / "script") << script;
-    // In the sanitizer build, the software graphics driver that a shot opens leaves a few allocations of its own at
-    // exit; what is looked for here is whether the app goes on.
-    const std::string command = fmt::format(
-        "cd '{0}' && ASAN_OPTIONS=intercept_tls_get_addr=0:detect_leaks=0 '{0}/{1}/drive' script > answers 2> log",
-        folder.string(), INSTALL_BINDIR);
-    exitStatus = std::system(command.c_str());
-    log = Files::Read(folder / "log").value_or("");
-    const std::string answers = Files::Read(folder / "answers").value_or("");
-    const std::size_t last = answers.rfind('\n', answers.size() - std::min<std::size_t>(answers.size(), 2));
-    return nlohmann::json::parse(answers.substr(last == answers.npos ? 0 : last + 1), nullptr, false);
-  }
-
-  TempFolder prefix;
-  int exitStatus = -1;
-  std::string log;
-};
 
 // The menu, the store, the curtain between scenes and a match of every game, each drawn.
 const char* const kTour = R"(wait 2
@@ -88,27 +48,34 @@ shot 9.png
 
 void Garble(const fs::path& file) { std::ofstream(file) << "not a picture"; }
 
-// A picture that is missing, or damaged so that it has no size, is named in the log and draws nothing; no scene
-// divides by its size, and everything else goes on.
-TEST(DamagedArt, APictureThatIsMissingOrDamagedIsReportedAndTheAppGoesOn) {
-  const std::pair<const char*, std::function<void(const fs::path& art)>> cases[] = {
-      {"ui/curtain", [](const fs::path& art) { fs::remove(art / "ui/curtain.svg"); }},
-      {"promo/awning", [](const fs::path& art) { Garble(art / "promo/awning.svg"); }},
-      {"menu/cloud",
+// A picture that is missing, damaged so that it has no size, or too heavy to draw is named in the log and draws
+// nothing; no scene divides by its size, and everything else goes on.
+TEST(DamagedArt, APictureThatIsMissingDamagedOrTooHeavyIsReportedAndTheAppGoesOn) {
+  constexpr std::size_t kMostBytes = 1 << 20;
+  const auto noSize = [](const char* name) { return fmt::format("The picture '{}' is missing or has no size", name); };
+  const std::pair<std::string, std::function<void(const fs::path& art)>> cases[] = {
+      {noSize("ui/curtain"), [](const fs::path& art) { fs::remove(art / "ui/curtain.svg"); }},
+      {noSize("promo/awning"), [](const fs::path& art) { Garble(art / "promo/awning.svg"); }},
+      {noSize("menu/cloud"),
        [](const fs::path& art) {
          for (const auto& file : fs::recursive_directory_iterator(art)) {
            if (file.path().extension() == ".svg") Garble(file.path());
          }
        }},
+      {"The picture 'games/bichos/pond' is over 1024 KiB",
+       [](const fs::path& art) {
+         const fs::path pond = art / "games/bichos/pond.svg";
+         const std::string padded = Spoilt::SvgPaddedTo(Files::Read(pond).value(), kMostBytes + 1);
+         std::ofstream(pond, std::ios::binary | std::ios::trunc) << padded;
+       }},
   };
-  for (const auto& [named, spoil] : cases) {
+  for (const auto& [line, spoil] : cases) {
     Installed app;
     spoil(app.Art());
-    const nlohmann::json answer = app.Run(kTour);
-    EXPECT_EQ(app.exitStatus, 0) << named << "\n"
-                                 << app.log.substr(app.log.size() - std::min<std::size_t>(app.log.size(), 2000));
-    EXPECT_EQ(answer.value("scene", ""), "Pinball") << named;
-    EXPECT_THAT(app.log, HasSubstr(fmt::format("The picture '{}' is missing or has no size", named)));
+    const nlohmann::json answer = app.Drive(kTour);
+    EXPECT_EQ(app.exitStatus, 0) << line << "\n" << app.LogTail();
+    EXPECT_EQ(answer.value("scene", ""), "Pinball") << line;
+    EXPECT_THAT(app.log, HasSubstr(line));
   }
 }
 

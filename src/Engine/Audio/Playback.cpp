@@ -2,22 +2,23 @@
 
 #include <AL/alext.h>
 
+#include <cmath>
+
 namespace Engine {
 
 namespace {
 
-constexpr float kLongestEffect = 3;  // seconds
-
-// A second of sound is decoded ahead, which carries music across a scene load.
-constexpr float kPieceSeconds = 0.1f;
-constexpr std::size_t kPiecesAhead = 10;
+// A second of sound is decoded ahead, which carries music across a scene load. A piece is sized by the device's rate,
+// which is known, and not by the one in the file's header.
+constexpr float kPieceSeconds = 0.1f, kSecondsAhead = 1;
 
 }  // namespace
 
-Playback::Playback(SoundDevice& device, const AudioClip& clip, bool loop) : loop_(loop) {
+Playback::Playback(SoundDevice& device, const AudioClip& clip, bool loop)
+    : loop_(loop), pieceFrames_(static_cast<std::size_t>(std::ceil(kPieceSeconds * device.Rate()))) {
   alGenSources(1, &source_);
   alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-  if (clip.Length() > kLongestEffect) {
+  if (clip.Length() > SoundDevice::kLongestEffect) {
     stream_.emplace(clip);
   } else {
     effect_ = device.Effect(clip);
@@ -57,7 +58,7 @@ void Playback::Refill() {
   // A stopped source counts whatever it is given as played already.
   if (ranDry) alSourceRewind(source_);
 
-  while (queue_.size() < kPiecesAhead) {
+  while (QueuedSeconds() < kSecondsAhead) {
     const Samples piece = NextPiece();
     if (piece.values.empty()) break;
     const ALuint id = queue_.emplace_back(piece).Id();
@@ -65,11 +66,17 @@ void Playback::Refill() {
   }
 }
 
+float Playback::QueuedSeconds() const {
+  float seconds = 0;
+  for (const SoundBuffer& piece : queue_) seconds += piece.Seconds();
+  return seconds;
+}
+
 Samples Playback::NextPiece() {
-  Samples piece = stream_->Read(kPieceSeconds);
+  Samples piece = stream_->Read(pieceFrames_);
   if (!piece.values.empty() || !loop_) return piece;
   stream_->Rewind();
-  return stream_->Read(kPieceSeconds);
+  return stream_->Read(pieceFrames_);
 }
 
 }  // namespace Engine

@@ -24,10 +24,12 @@ class Playback {
  private:
   int Query(int property) const;
   void Refill();
+  float QueuedSeconds() const;
   Samples NextPiece();
 
   unsigned source_ = 0;
   bool loop_;
+  std::size_t pieceFrames_;
   std::shared_ptr<const SoundBuffer> effect_;
   std::optional<SoundFile> stream_;
   std::deque<SoundBuffer> queue_;

@@ -16,10 +16,12 @@ class SoundBuffer {
 
   unsigned Id() const { return id_; }
   std::size_t Bytes() const { return bytes_; }
+  float Seconds() const { return seconds_; }
 
  private:
   unsigned id_ = 0;
   std::size_t bytes_;
+  float seconds_;
 };
 
 }  // namespace Engine

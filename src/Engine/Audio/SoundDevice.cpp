@@ -4,6 +4,8 @@
 #include <AL/alext.h>
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace Engine {
@@ -46,7 +48,9 @@ struct SoundDevice::Handles {
   }
 };
 
-SoundDevice::SoundDevice(std::unique_ptr<Handles> handles) : handles_(std::move(handles)) {}
+SoundDevice::SoundDevice(std::unique_ptr<Handles> handles) : handles_(std::move(handles)) {
+  alcGetIntegerv(handles_->device, ALC_FREQUENCY, 1, &rate_);
+}
 SoundDevice::~SoundDevice() = default;
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenSoundCard() {
@@ -73,7 +77,8 @@ std::shared_ptr<const SoundBuffer> SoundDevice::Effect(const AudioClip& clip) {
   if (const auto cached = effects_.find(clip.name); cached != effects_.end()) return cached->second;
   TrimEffects();
   SoundFile file(clip);
-  return effects_[clip.name] = std::make_shared<SoundBuffer>(file.Read(file.Length()));
+  const auto frames = static_cast<std::size_t>(std::ceil(std::min(file.Length(), kLongestEffect) * file.Rate()));
+  return effects_[clip.name] = std::make_shared<SoundBuffer>(file.Read(frames));
 }
 
 void SoundDevice::TrimEffects() {

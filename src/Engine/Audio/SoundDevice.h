@@ -12,6 +12,9 @@ namespace Engine {
 
 class SoundDevice {
  public:
+  // A clip up to this long is decoded whole and kept; a longer one is streamed.
+  static constexpr float kLongestEffect = 3;  // seconds
+
   // Null if there is none. This can take long, so it may be called on any thread; the device comes suspended.
   static std::unique_ptr<SoundDevice> OpenSoundCard();
   static std::unique_ptr<SoundDevice> OpenLoopback(int rate);
@@ -20,7 +23,10 @@ class SoundDevice {
   // A suspended device mixes nothing and uses no processor time.
   void SetSuspended(bool suspended);
 
-  // The whole of a short clip, decoded on first use.
+  // Frames a second.
+  int Rate() const { return rate_; }
+
+  // The whole of a short clip, decoded on first use; of a longer one, no more than an effect's longest.
   std::shared_ptr<const SoundBuffer> Effect(const AudioClip& clip);
 
   // The loopback's next frames, left and right in turn.
@@ -33,6 +39,7 @@ class SoundDevice {
   void TrimEffects();
 
   std::unique_ptr<Handles> handles_;  // first, so that it outlives the buffers
+  int rate_ = 0;
   std::unordered_map<std::string, std::shared_ptr<const SoundBuffer>> effects_;
 };
 

@@ -1,7 +1,6 @@
 #include "Engine/Audio/SoundFile.h"
 
 #include <algorithm>
-#include <cmath>
 #include <sndfile.hh>
 
 namespace {
@@ -9,27 +8,37 @@ namespace {
 // Lossy decoding may overshoot full scale, which must clip and not wrap around.
 std::int16_t Quantize(float sample) { return static_cast<std::int16_t>(std::clamp(sample, -1.f, 1.f) * INT16_MAX); }
 
+// Neither a rate nor a number of channels that no device plays, nor a stream of unknown length, which counts the
+// largest number of frames.
+bool IsPlayable(const SndfileHandle& file) {
+  const bool rate = file.samplerate() >= SoundFile::kLowestRate && file.samplerate() <= SoundFile::kHighestRate;
+  const bool channels = file.channels() >= 1 && file.channels() <= SoundFile::kMostChannels;
+  return !file.error() && file.frames() != SF_COUNT_MAX && rate && channels;
+}
+
 }  // namespace
 
-SoundFile::SoundFile(const AudioClip& clip) {
-  if (const auto path = clip.File()) file_ = std::make_unique<SndfileHandle>(path->c_str());
-  if (file_ && (file_->error() || file_->frames() == SF_COUNT_MAX)) file_.reset();
+SoundFile::SoundFile(const AudioClip& clip) : SoundFile(clip.File().value_or(std::filesystem::path())) {}
+
+SoundFile::SoundFile(const std::filesystem::path& path) {
+  if (!path.empty()) file_ = std::make_unique<SndfileHandle>(path.c_str());
+  if (file_ && !IsPlayable(*file_)) file_.reset();
 }
 
 SoundFile::~SoundFile() = default;
 
 float SoundFile::Length() const { return file_ ? static_cast<float>(file_->frames()) / file_->samplerate() : 0; }
+int SoundFile::Rate() const { return file_ ? file_->samplerate() : 0; }
 
-Samples SoundFile::Read(float seconds) {
+Samples SoundFile::Read(std::size_t frames) {
   if (!file_) return {};
   const int channels = file_->channels();
-  const auto wanted = static_cast<sf_count_t>(std::ceil(seconds * file_->samplerate()));
-  std::vector<float> decoded(wanted * channels);
-  const sf_count_t frames = file_->readf(decoded.data(), wanted);
+  std::vector<float> decoded(frames * channels);
+  const sf_count_t read = file_->readf(decoded.data(), static_cast<sf_count_t>(frames));
 
-  Samples samples{std::vector<std::int16_t>(frames * 2), file_->samplerate()};
+  Samples samples{std::vector<std::int16_t>(read * 2), file_->samplerate()};
   const int right = channels > 1 ? 1 : 0;
-  for (sf_count_t frame = 0; frame < frames; ++frame) {
+  for (sf_count_t frame = 0; frame < read; ++frame) {
     samples.values[frame * 2] = Quantize(decoded[frame * channels]);
     samples.values[frame * 2 + 1] = Quantize(decoded[frame * channels + right]);
   }

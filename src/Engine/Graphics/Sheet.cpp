@@ -6,12 +6,28 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/PerRun.h"
 #include "Engine/Storage/Assets.h"
+#include "Engine/Storage/Files.h"
 
 namespace {
 
 constexpr auto npos = std::string_view::npos;
 
+// Far above the largest bundled picture. What the rasteriser spends on a path grows with the square of its segments,
+// so that one heavy file would hold up the first frame for minutes.
+constexpr std::uintmax_t kMostBytes = 1 << 20;
+
 struct LoadedSheets : std::unordered_map<std::string, std::shared_ptr<const Sheet>> {};
+
+// Nothing, after an error line, for a file over the limit; empty for one that is missing.
+std::optional<std::string> ReadSvg(const std::string& name) {
+  const auto path = Assets::Find("art/" + name + ".svg");
+  std::error_code error;
+  if (path && std::filesystem::file_size(*path, error) > kMostBytes) {
+    Log::Error("[Sheet] The picture '{}' is over {} KiB, too heavy to draw", name, kMostBytes >> 10);
+    return std::nullopt;
+  }
+  return path ? Files::Read(*path, kMostBytes).value_or("") : "";
+}
 
 std::string_view TagAt(std::string_view svg, std::size_t start) {
   return start == npos ? "" : svg.substr(start, svg.find('>', start) - start + 1);
@@ -48,8 +64,9 @@ std::string_view GroupAt(std::string_view svg, std::size_t start) {
 const std::shared_ptr<const Sheet>& Sheet::Load(const std::string& name) {
   auto& sheet = PerRun<LoadedSheets>()[name];
   if (!sheet) {
-    sheet = std::make_shared<Sheet>(Assets::Read("art/" + name + ".svg").value_or(""));
-    if (Rect{{}, sheet->Size()}.Empty()) Log::Error("[Sheet] The picture '{}' is missing or has no size", name);
+    const auto svg = ReadSvg(name);
+    sheet = std::make_shared<Sheet>(svg.value_or(""));
+    if (svg && Rect{{}, sheet->Size()}.Empty()) Log::Error("[Sheet] The picture '{}' is missing or has no size", name);
   }
   return sheet;
 }

@@ -13,7 +13,8 @@
 
 class Sheet {
  public:
-  // Read once per run. A file that is missing or has no size logs one error and gives an empty sheet.
+  // Read once per run. A file that is missing, has no size or is over a megabyte logs one error and gives an empty
+  // sheet.
   static const std::shared_ptr<const Sheet>& Load(const std::string& name);
 
   explicit Sheet(std::string svg);

@@ -2,9 +2,8 @@
 
 #include <unordered_map>
 
-#include "Engine/Core/Log.h"
 #include "Engine/Core/PerRun.h"
-#include "Engine/Graphics/SdlHandles.h"
+#include "Engine/Graphics/FontFile.h"
 
 using Engine::SdlHandle;
 using Engine::ToBitmap;
@@ -20,13 +19,14 @@ struct Fonts {
   int drawingSize = kMeasuringSize;
   std::unordered_map<char32_t, float> advances;
 
+  // A font that cannot be drawn with is left out as a missing one is: text is measured as empty and draws nothing.
   Fonts() {
     TTF_Init();
+    measuring = Engine::OpenFont(FONT_FILE, kMeasuringSize);
+    if (measuring) drawing.reset(TTF_OpenFont(FONT_FILE, kMeasuringSize));
     for (auto* font : {&measuring, &drawing}) {
-      font->reset(TTF_OpenFont(FONT_FILE, kMeasuringSize));
       if (*font) TTF_SetFontHinting(font->get(), TTF_HINTING_NONE);
     }
-    if (!drawing) Log::Error("[Typeface] No text can be shown: {}", TTF_GetError());
   }
 
   ~Fonts() {

@@ -17,7 +17,8 @@ class AudioSourceTest : public SoundTest {
   // How far what was heard strays from the clip's own samples, played round and round.
   static float LargestError(const std::vector<float>& heard, const AudioClip& clip) {
     constexpr std::size_t kFadeIn = 512;
-    const auto original = SoundFile(clip).Read(clip.Length() + 1).values;
+    SoundFile file(clip);
+    const auto original = file.Read(static_cast<std::size_t>((clip.Length() + 1) * file.Rate())).values;
     float error = 0;
     for (std::size_t i = kFadeIn; i < heard.size(); ++i) {
       error = std::max(error, std::abs(heard[i] - original[i % original.size()] / 32768.f));
