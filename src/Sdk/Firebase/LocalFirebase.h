@@ -17,6 +17,9 @@ class LocalFirebase : public Firebase {
   static constexpr const char* kEventsFile = "analytics.jsonl";
   static constexpr const char* kActiveValuesFile = "remote-config.json";
 
+  // Sweeps up the drafts of kept values that a crash cut short.
+  LocalFirebase();
+
   void CheckAndFixDependencies(const Referable& owner, std::function<void(DependencyCheck)> done) override;
   void GrantConsent(Consent consent) override;
   void LogEvent(const std::string& name, const std::vector<Parameter>& parameters) override;
