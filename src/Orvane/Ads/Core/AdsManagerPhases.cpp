@@ -1,4 +1,5 @@
 // The ad phase, which follows the played time, and the gap between full-screen ads.
+#include "Engine/Core/Math.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Storage/Preferences.h"
 #include "Orvane/Ads/Core/AdsManager.h"
@@ -29,7 +30,7 @@ Routine AdsManager::CountPlayedTime(int saveIntervalSeconds) {
   const bool lowMemory = m_adsConfig.IsLowMemoryDevice();
   while (m_currentAdPhase != AdPhase::NORMAL_CPM) {
     co_await PlayedSeconds(saveIntervalSeconds);
-    m_lastStoredTime += saveIntervalSeconds;
+    m_lastStoredTime = SaturatingAdd(m_lastStoredTime, saveIntervalSeconds);
     Preferences::SetInt(PLAYED_TIME_PPKEY, m_lastStoredTime);
     Preferences::Save();
     if (m_lastStoredTime < m_adsConfig.GetPhaseTime(m_currentAdPhase, lowMemory)) continue;
