@@ -24,10 +24,8 @@ void JsonLinesFile::Append(const nlohmann::json& record) {
 std::error_code JsonLinesFile::Write(const std::string& line) {
   if (line.size() > maxBytes_ / 2) return std::make_error_code(std::errc::message_size);
 
-  // Only a file of our own is measured: what a link leads to is never trimmed into it, and is refused below.
   std::error_code error;
-  const bool regular = fs::is_regular_file(fs::symlink_status(path_, error));
-  const std::uintmax_t size = regular ? fs::file_size(path_, error) : 0;
+  const std::uintmax_t size = fs::file_size(path_, error);
   if (!error && size > maxBytes_) {
     if (const auto refusal = SetAside()) return refusal;
   } else if (!error && size + line.size() > maxBytes_) {

@@ -126,7 +126,7 @@ TEST(DamagedArt, AHugeBundledFileIsLeftUnreadAndTheAppGoesOn) {
     const nlohmann::json answer = app.Run("wait 2\nstart Bichos Solo Rook\n");
     EXPECT_EQ(app.exitStatus, 0) << file << "\n"
                                  << app.log.substr(app.log.size() - std::min<std::size_t>(app.log.size(), 2000));
-    EXPECT_EQ(answer.value("scene", ""), "Bichos") << file;
+    EXPECT_EQ(answer.is_object() ? answer.value("scene", "") : "", "Bichos") << file;
     EXPECT_THAT(app.log, HasSubstr(logged)) << file;
   }
 }

@@ -81,9 +81,12 @@ TEST_F(JsonLinesFileTest, APipeOrALinkInItsPlaceIsNeitherWaitedOnNorFollowed) {
   ASSERT_FALSE(Files::Replace(target, "theirs\n"));
   fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
   mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR);
+  int reading = -1;  // an end that something holds open
 
   const std::pair<const char*, std::function<void()>> cases[] = {
       {"a pipe", [&] { mkfifo(path.c_str(), S_IRUSR | S_IWUSR); }},
+      {"a pipe that is read",
+       [&] { mkfifo(path.c_str(), S_IRUSR | S_IWUSR), reading = open(path.c_str(), O_RDONLY | O_NONBLOCK); }},
       {"a link to a file", [&] { fs::create_symlink(target, path); }},
       {"a link to a pipe", [&] { fs::create_symlink(pipe, path); }},
   };
@@ -103,6 +106,7 @@ TEST_F(JsonLinesFileTest, APipeOrALinkInItsPlaceIsNeitherWaitedOnNorFollowed) {
     EXPECT_EQ(Files::Read(target), "theirs\n") << name;
     EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read)
         << name;
+    if (reading >= 0) close(std::exchange(reading, -1));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "Engine/Storage/Files.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,24 +66,23 @@ TEST_F(FilesTest, AReadStopsAtItsLimitUnreadAndSaysSo) {
 
 // Under umask 000 the folders made on the way would be open to everyone.
 TEST_F(FilesTest, TheFoldersThatAWriteMakesAreItsOwnersAloneAndTheOthersKeepTheirModes) {
-  const auto perms = [](const fs::path& path) { return fs::status(path).permissions(); };
+  const auto mode = [](const fs::path& path) {
+    return fmt::format("{:o}", static_cast<int>(fs::status(path).permissions()));
+  };
   const std::pair<const char*, std::function<std::error_code(const fs::path&)>> writes[] = {
       {"replace", [](const fs::path& file) { return Files::Replace(file, "1"); }},
       {"append", [](const fs::path& file) { return Files::Append(file, "1"); }},
   };
   fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
-  const fs::perms before = perms(folder.Path());
   const mode_t umaskBefore = umask(0);
   for (const auto& [name, write] : writes) {
     const fs::path made = folder.Path() / name;
     EXPECT_FALSE(write(made / "data" / "file")) << name;
-    for (const fs::path& level : {made, made / "data"}) {
-      EXPECT_EQ(perms(level), fs::perms::owner_all) << name << ": " << level.filename();
-    }
-    EXPECT_EQ(perms(made / "data" / "file"), fs::perms::owner_read | fs::perms::owner_write) << name;
+    for (const fs::path& level : {made, made / "data"}) EXPECT_EQ(mode(level), "700") << name << ": " << level;
+    EXPECT_EQ(mode(made / "data" / "file"), "600") << name;
   }
   umask(umaskBefore);
-  EXPECT_EQ(perms(folder.Path()), before) << "a folder that was there is not changed";
+  EXPECT_EQ(mode(folder.Path()), "750") << "a folder that was there is not changed";
 }
 
 }  // namespace
