@@ -25,8 +25,11 @@ struct LocalFirebaseTest : EngineTest {
 };
 
 // Kept values that a disk made huge are not read, neither when looked up before a fetch nor when a fetch compares
-// them with its own; the fetch then replaces them.
+// them with its own; the fetch then replaces them. Having none kept yet is no error.
 TEST_F(LocalFirebaseTest, HugeKeptValuesAreLeftUnreadAndReplacedByTheNextFetch) {
+  EXPECT_EQ(Sdk::LocalFirebase().GetValue("key"), "");
+  EXPECT_EQ(Log::ErrorCount(), 0) << "with no values kept yet";
+
   ASSERT_FALSE(Files::Replace(keptFile, R"({"key": "kept"})"));
   fs::resize_file(keptFile, std::uintmax_t{64} << 30);  // sparse, so it takes no room
 
