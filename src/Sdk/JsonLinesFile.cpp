@@ -25,7 +25,6 @@ std::error_code JsonLinesFile::Write(const std::string& line) {
   if (line.size() > maxBytes_ / 2) return std::make_error_code(std::errc::message_size);
 
   std::error_code error;
-  fs::create_directories(path_.parent_path(), error);
   const std::uintmax_t size = fs::file_size(path_, error);
   if (!error && size > maxBytes_) {
     if (const auto refusal = SetAside()) return refusal;

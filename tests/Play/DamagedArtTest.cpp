@@ -79,4 +79,22 @@ TEST(DamagedArt, APictureThatIsMissingDamagedOrTooHeavyIsReportedAndTheAppGoesOn
   }
 }
 
+// A bundled file that a disk has made huge is not read: the log names it, and the app goes on without it.
+TEST(DamagedArt, AHugeBundledFileIsLeftUnreadAndTheAppGoesOn) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"config/PopUp_Conditions_DEFAULT_android.json",
+       "[Assets] config/PopUp_Conditions_DEFAULT_android.json is not read"},
+      {"text/Texts.csv", "[Assets] text/Texts.csv is not read"},
+      {"art/ui/curtain.svg", "The picture 'ui/curtain' is over 1024 KiB"},
+  };
+  for (const auto& [file, logged] : cases) {
+    Installed app;
+    fs::resize_file(app.Assets() / file, std::uintmax_t{64} << 30);  // sparse, so it takes no room
+    const nlohmann::json answer = app.Drive("wait 2\nstart Bichos Solo Rook\n");
+    EXPECT_EQ(app.exitStatus, 0) << file << "\n" << app.LogTail();
+    EXPECT_EQ(answer.is_object() ? answer.value("scene", "") : "", "Bichos") << file;
+    EXPECT_THAT(app.log, HasSubstr(logged)) << file;
+  }
+}
+
 }  // namespace

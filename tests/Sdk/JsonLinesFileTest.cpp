@@ -1,5 +1,11 @@
 #include "Sdk/JsonLinesFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -63,6 +69,45 @@ TEST_F(JsonLinesFileTest, OnlyItsOwnerMayReadIt) {
               std::filesystem::perm_options::add);
   file.Append(2);
   EXPECT_EQ(status(path).permissions(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// A pipe there would hold the app up for good, and a link would have it write, and open to its owner alone, a file
+// elsewhere. Each is refused with an error line, and what a link leads to is left as it was.
+TEST_F(JsonLinesFileTest, APipeOrALinkInItsPlaceIsNeitherWaitedOnNorFollowed) {
+  namespace fs = std::filesystem;
+  const auto path = dataFolder.Path() / "events.jsonl";
+  const TempFolder elsewhere;
+  const fs::path target = elsewhere.Path() / "target", pipe = elsewhere.Path() / "pipe";
+  ASSERT_FALSE(Files::Replace(target, "theirs\n"));
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+  mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR);
+  int reading = -1;  // an end that something holds open
+
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"a pipe", [&] { mkfifo(path.c_str(), S_IRUSR | S_IWUSR); }},
+      {"a pipe that is read",
+       [&] { mkfifo(path.c_str(), S_IRUSR | S_IWUSR), reading = open(path.c_str(), O_RDONLY | O_NONBLOCK); }},
+      {"a link to a file", [&] { fs::create_symlink(target, path); }},
+      {"a link to a pipe", [&] { fs::create_symlink(pipe, path); }},
+  };
+  for (const auto& [name, make] : cases) {
+    Relaunch();
+    fs::remove(path);
+    make();
+    Sdk::JsonLinesFile file("events.jsonl");
+    auto appended = std::async(std::launch::async, [&file] { file.Append({{"n", 1}}); });
+    if (appended.wait_for(std::chrono::seconds(3)) != std::future_status::ready) {
+      const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);  // lets it go, so that the test can end
+      appended.wait();
+      close(reader);
+      ADD_FAILURE() << name << ": adding to the file waits for a reader";
+    }
+    EXPECT_TRUE(Logged("Could not add to " + path.string() + ": Not a regular file")) << name;
+    EXPECT_EQ(Files::Read(target), "theirs\n") << name;
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read)
+        << name;
+    if (reading >= 0) close(std::exchange(reading, -1));
+  }
 }
 
 }  // namespace

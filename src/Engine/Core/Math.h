@@ -1,15 +1,26 @@
-// Vectors, rectangles and the 2D transform. Angles are degrees, counter-clockwise; y points up.
+// Vectors, rectangles and the 2D transform, and counting that never wraps. Angles are degrees, counter-clockwise; y
+// points up.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <glm/glm.hpp>
+#include <limits>
 
 using Vec2 = glm::vec2;
 
 inline Vec2 Direction(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))}; }
 inline float AngleOf(Vec2 v) { return glm::degrees(std::atan2(v.y, v.x)); }
 inline float Clamp01(float value) { return std::clamp(value, 0.f, 1.f); }
+
+// a + b, held at the largest or smallest int instead of wrapping: a stored count stops there, as a tally of years of
+// play might otherwise turn negative.
+inline int SaturatingAdd(int a, int b) {
+  const std::int64_t sum = std::int64_t{a} + b;
+  return static_cast<int>(
+      std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 // The unit vector along `v`, or zero when `v` is too short to have a direction.
 inline Vec2 Normalized(Vec2 v) {

@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <csignal>
+
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Jobs.h"
 #include "Engine/Core/Random.h"
@@ -32,10 +34,15 @@ void ReturnLargeBlocksWhenFreed() {
 #endif
 }
 
+// A write beyond the size that the user allows a file (ulimit -f) would otherwise end the game by a signal, unheard;
+// ignored, it fails as a full disk does, and the writer keeps the old file and logs the error.
+void IgnoreTheFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
 }  // namespace
 
 Runtime::Runtime(RunSettings settings) {
   ReturnLargeBlocksWhenFreed();
+  IgnoreTheFileSizeSignal();
   Random::Seed(settings.seed);
   Preferences::UseFolder(settings.dataDir);
   Application::Configure(std::move(settings));

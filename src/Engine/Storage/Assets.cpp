@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Storage/Files.h"
 
 namespace fs = std::filesystem;
@@ -34,7 +35,13 @@ std::optional<fs::path> Find(std::string_view name) {
 
 std::optional<std::string> Read(std::string_view name) {
   const auto path = Find(name);
-  return path ? Files::Read(*path) : std::nullopt;
+  if (!path) return std::nullopt;
+  std::error_code error;
+  auto bytes = Files::Read(*path, Files::kLargestRead, error);
+  if (!bytes)
+    Log::Error("[Assets] {} is not read ({}), and the app goes on without it", name,
+               Files::Why(error, Files::kLargestRead));
+  return bytes;
 }
 
 }  // namespace Assets

@@ -13,6 +13,7 @@ const std::filesystem::path& Folder();
 
 // Nothing if there is no such file or the name leads out of the folder. Safe on any thread.
 std::optional<std::filesystem::path> Find(std::string_view name);
+// As if missing, with an error line, if the file is over Files::kLargestRead or cannot be read whole.
 std::optional<std::string> Read(std::string_view name);
 
 }  // namespace Assets

@@ -61,11 +61,12 @@ struct Store {
     Files::RemoveDrafts(FilePath());
     if (!Exists(FilePath())) return;
     std::error_code error;
-    if (fs::file_size(FilePath(), error) > kLargestFile && !error) {
-      damagedFileInTheWay = !SetFileAside(fmt::format(" (over {} bytes)", kLargestFile));
+    const auto read = Files::Read(FilePath(), kLargestFile, error);
+    if (!read) {
+      damagedFileInTheWay = !SetFileAside(fmt::format(" ({})", Files::Why(error, kLargestFile)));
       return;
     }
-    const std::string text = Files::Read(FilePath()).value_or("");
+    const std::string& text = *read;
     json stored = json::parse(text, nullptr, /*allow_exceptions=*/false);
     // The parser takes a nul byte for the end, so what follows one would be lost unseen.
     if (text.find('\0') == text.npos && stored.is_object() && std::ranges::all_of(stored, &json::is_primitive)) {

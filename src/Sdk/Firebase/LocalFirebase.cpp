@@ -32,11 +32,10 @@ Fetched Parse(const std::string& text) {
 
 Fetched ReadFile(const fs::path& path) {
   std::error_code error;
-  const auto size = fs::file_size(path, error);
-  if (error) return {.failure = fmt::format("{}: {}", path.string(), error.message())};
-  if (size > kLargestConfiguration) return {.failure = fmt::format("The file is over {} bytes", kLargestConfiguration)};
-  const auto text = Files::Read(path);
-  return text ? Parse(*text) : Fetched{.failure = path.string() + " cannot be read"};
+  const auto text = Files::Read(path, kLargestConfiguration, error);
+  Fetched read = text ? Parse(*text) : Fetched{.failure = Files::Why(error, kLargestConfiguration)};
+  if (!read.failure.empty()) read.failure = fmt::format("{}: {}", path.string(), read.failure);
+  return read;
 }
 
 Fetched Download(const std::string& url, float timeoutSeconds, std::stop_token stop) {
@@ -49,11 +48,26 @@ Fetched Download(const std::string& url, float timeoutSeconds, std::stop_token s
 Fetched FetchAndKeep(const std::string& source, float timeoutSeconds, const fs::path& copy, std::stop_token stop) {
   Fetched fetched = Application::IsWebAddress(source) ? Download(source, timeoutSeconds, stop) : ReadFile(source);
   const std::string text = fetched.values.Dump();
-  if (fetched.failure.empty() && Files::Read(copy) != text) fetched.notKept = Files::Replace(copy, text);
+  if (fetched.failure.empty() && Files::Read(copy, kLargestConfiguration) != text) {
+    fetched.notKept = Files::Replace(copy, text);
+  }
   return fetched;
 }
 
+// The values that the last fetch kept, or none. Only a file that is there and cannot be read is told.
+JsonValue KeptValues() {
+  const Fetched kept = ReadFile(ActiveValuesPath());
+  std::error_code error;
+  if (!kept.failure.empty() && fs::exists(fs::symlink_status(ActiveValuesPath(), error))) {
+    Log::Error("[LocalFirebase] The kept values are not read ({}), and every value takes its default", kept.failure);
+  }
+  return kept.values;
+}
+
 }  // namespace
+
+// No fetch can be writing the kept values yet.
+LocalFirebase::LocalFirebase() { Files::RemoveDrafts(ActiveValuesPath()); }
 
 void LocalFirebase::CheckAndFixDependencies(const Referable& owner, std::function<void(DependencyCheck)> done) {
   kDependencyCheck.Run(owner, [done](bool succeeded) { done({succeeded, succeeded ? "Available" : "Unavailable"}); });
@@ -91,7 +105,7 @@ void LocalFirebase::FetchAndActivate(const Referable& owner, std::function<void(
 
 // A value may be written as the JSON that its reader expects, which saves quoting it inside a string.
 std::string LocalFirebase::GetValue(const std::string& key) {
-  if (!active_) active_ = ReadFile(ActiveValuesPath()).values;
+  if (!active_) active_ = KeptValues();
   const JsonValue value = (*active_)[key];
   return value.IsText() || value.IsNull() ? value.Text() : value.Dump();
 }

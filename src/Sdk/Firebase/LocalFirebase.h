@@ -17,6 +17,9 @@ class LocalFirebase : public Firebase {
   static constexpr const char* kEventsFile = "analytics.jsonl";
   static constexpr const char* kActiveValuesFile = "remote-config.json";
 
+  // Sweeps up the drafts of kept values that a crash cut short.
+  LocalFirebase();
+
   FetchInfo failedFetch{FetchStatus::Failure, "Error"};  // what a fetch that fails reports
 
   void CheckAndFixDependencies(const Referable& owner, std::function<void(DependencyCheck)> done) override;

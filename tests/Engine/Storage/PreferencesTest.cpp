@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <random>
 #include <thread>
 
@@ -171,6 +172,31 @@ TEST_F(PreferencesTest, AKillDuringAWriteLeavesTheOldFileOrTheNewAndTheNextStart
   EXPECT_GE(afterAWrite, kKills / 10);
   RecordProperty("KillsDuringAWrite", midWrite);
   RecordProperty("KillsAfterAWrite", afterAWrite);
+}
+
+// With a limit on the size of a file (ulimit -f), a write beyond it would end the game by a signal, unheard.
+TEST_F(PreferencesTest, AWriteBeyondTheUsersFileSizeLimitFailsWithAnErrorAndTheGameGoesOn) {
+  constexpr int kSaidSo = 7;
+  const std::string old = R"({"wins": 1})";
+  ASSERT_FALSE(Files::Replace(file, old));
+
+  const pid_t game = fork();
+  ASSERT_GE(game, 0);
+  if (game == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);  // as a new process starts
+    const rlimit small{100, 100};
+    setrlimit(RLIMIT_FSIZE, &small);
+    Relaunch();
+    Preferences::SetString("padding", std::string(1000, 'x'));
+    Preferences::Flush();
+    _exit(Logged("Cannot write") ? kSaidSo : 0);
+  }
+  int status = 0;
+  waitpid(game, &status, 0);
+  EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status) << " (" << strsignal(WTERMSIG(status))
+                                    << ")";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kSaidSo) << "no error was logged";
+  EXPECT_EQ(Files::Read(file), old);
 }
 
 TEST_F(PreferencesTest, WithNoUsableDataFolderValuesLastForTheRun) {

@@ -226,6 +226,32 @@ TEST_F(RemotePopupsTest, TheMinutesCountRealForegroundTime) {
   EXPECT_EQ(manager->InvokeGameMoment(GameMoment::back_to_menu), 1) << "at 61 s, 3 of them with the time scale at 0";
 }
 
+// However long a player goes on, a count kept across runs stops at the largest int rather than turn negative.
+TEST_F(RemotePopupsTest, CountsKeptAcrossRunsStopAtTheLargestInt) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  struct Count {
+    const char* name;
+    const char* key;
+    int stored;
+  };
+  const Count counts[] = {
+      {"sessions", Manager::PP_sessionCount, kMost},
+      {"games played", Manager::PP_gamesPlayedCount, kMost},
+      {"played seconds, in a phase that lasts for ever", AdsManager::PLAYED_TIME_PPKEY, kMost - 5},
+  };
+  for (const Count& count : counts) Preferences::SetInt(count.key, count.stored);
+  Begin(R"({"popups": []})");
+  ads->SetAdsConfiguration({.TimeNoAds = kMost, .RAM_Limit_GB = 0});
+  Scenes::Register({"Menu", [](GameObject&) {}});
+  Settle();
+  Scenes::Load("Menu");  // a session
+  RunFrames(2);
+  manager->GameFinished(1);
+  RunSeconds(AdsManager::PHASES_ELAPSED_SECONDS + 0.1);  // a tick of played time
+  runtime->SetInBackground(true);
+  for (const Count& count : counts) EXPECT_EQ(Preferences::GetInt(count.key), kMost) << count.name;
+}
+
 // Raised once, and then its subscribers are gone: a later end of a queue calls nobody from before.
 TEST_F(RemotePopupsTest, TheEndOfAPopupQueueIsToldOnceToEachSubscriber) {
   Begin(R"({"popups": [{"name": "P", "anyConditions": [{"game_moment": "after_ad"}]}]})");

@@ -1,4 +1,5 @@
 // The ad phase, which follows the played time, and the gap between full-screen ads.
+#include "Engine/Core/Math.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Storage/Preferences.h"
 #include "Orvane/Ads/Core/AdsManager.h"
@@ -31,7 +32,7 @@ Routine AdsManager::CountPlayedTime(int saveIntervalSeconds) {
     // Real time counts the time away, so a tick under way when the app leaves ends on the first frame back; it still
     // adds only its own seconds, however long the app was gone.
     co_await RealSeconds(saveIntervalSeconds);
-    m_lastStoredTime += saveIntervalSeconds;
+    m_lastStoredTime = SaturatingAdd(m_lastStoredTime, saveIntervalSeconds);
     Preferences::SetInt(PLAYED_TIME_PPKEY, m_lastStoredTime);
     Preferences::Save();
     if (m_lastStoredTime < m_adsConfig.GetPhaseTime(m_currentAdPhase, lowMemory)) continue;

@@ -1,8 +1,7 @@
 #include "Orvane/Ads/Core/SystemControlORV.h"
 
-#include <limits>
-
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Math.h"
 #include "Engine/Storage/Preferences.h"
 #include "Sdk/AnrPlugin/AnrPlugin.h"
 #include "Sdk/Providers.h"
@@ -21,7 +20,7 @@ void SystemControlORV::OnCreate() {
 
 void SystemControlORV::ANRDetected(const std::string& info) {
   Log::Warning("[ANR tracker]: {}", info);
-  if (m_anrCount < std::numeric_limits<int>::max()) ++m_anrCount;
+  m_anrCount = SaturatingAdd(m_anrCount, 1);
   Preferences::SetInt(PP_ANR_AMOUNT, m_anrCount);
   Preferences::Save();
   OnANRDetected.Raise(m_anrCount);

@@ -3,6 +3,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Math.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Storage/Assets.h"
@@ -79,7 +80,7 @@ void RemoteConfigPopupsManager::AppStart() {
 
 void RemoteConfigPopupsManager::AddSessionCount() {
   if (std::exchange(_hasAddSessionCount, true)) return;
-  _sessionCount = Preferences::GetInt(PP_sessionCount) + 1;
+  _sessionCount = SaturatingAdd(Preferences::GetInt(PP_sessionCount), 1);
   InvokeGameMoment(GameMoment::start_app);
 }
 

@@ -1,4 +1,5 @@
 // The counts that the conditions test, kept across runs: sessions, seconds in the foreground and finished games.
+#include "Engine/Core/Math.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Storage/Preferences.h"
 #include "Orvane/RemoteConfigTools/Popups/RemoteConfigPopupsManager.h"
@@ -27,7 +28,7 @@ void RemoteConfigPopupsManager::SaveData() {
 }
 
 int RemoteConfigPopupsManager::GameFinished(int addCount) {
-  _gamesPlayedCount += addCount;
+  _gamesPlayedCount = SaturatingAdd(_gamesPlayedCount, addCount);
   return InvokeGameMoment(GameMoment::game_finish);
 }
 

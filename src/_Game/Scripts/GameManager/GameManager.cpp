@@ -1,6 +1,7 @@
 // The match and the tallies. Scene changes, the back key and focus are in GameManagerScenes.cpp.
 #include "_Game/Scripts/GameManager/GameManager.h"
 
+#include "Engine/Core/Math.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Storage/Preferences.h"
 #include "Orvane/Ads/Core/AdsManager.h"
@@ -24,9 +25,7 @@ void Store(std::string_view key, int value) {
   Preferences::Save();
 }
 
-void CountUp(std::string_view key) {
-  Store(key, std::min(Preferences::GetInt(key), std::numeric_limits<int>::max() - 1) + 1);
-}
+void CountUp(std::string_view key) { Store(key, SaturatingAdd(Preferences::GetInt(key), 1)); }
 
 }  // namespace
 
