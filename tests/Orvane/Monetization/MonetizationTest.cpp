@@ -44,6 +44,10 @@ TEST_F(MonetizationTest, RemoteSettingsKeepTheDefaultsOfWhatTheyLeaveOutAndClamp
   const auto& config = ads->AdsConfig();
   EXPECT_EQ(std::tuple(config.TimeNoAds, config.TimeHighCPM, config.RAM_Limit_GB), std::tuple(0, 40, 0));
   EXPECT_EQ(config.TimeBetweenFullScreenAds, -1);
+  EXPECT_EQ(std::tuple(config.TimeMediumCPM, config.LowEndTimeNoAds, config.LowEndTimeHighCPM,
+                       config.LowEndTimeMediumCPM, config.ActionWithANR, config.NativeAdOrder),
+            std::tuple(0, 0, 0, 0, 0, -1))
+      << "what the remote value leaves out";
   const auto& banners = CollapsibleBannerManager::Instance()->_collapsibleBannerConfig;
   EXPECT_EQ(std::tuple(banners.StartingGame, banners.Frequency, banners.MaxSecondsInGame), std::tuple(1, 2, 9));
   EXPECT_EQ(Log::ErrorCount(), 0);

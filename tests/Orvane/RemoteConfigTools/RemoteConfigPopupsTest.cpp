@@ -181,6 +181,20 @@ TEST_F(RemotePopupsTest, UnreadablePopupsAreLoggedAndOpenOnlyWhenForced) {
   EXPECT_TRUE(manager->IsPopupInJson("RatePopup"));
 }
 
+// The counts outlive the run under these keys: a key renamed would start every player's counts again.
+TEST_F(RemotePopupsTest, TheCountsAreStoredUnderTheirKeys) {
+  Begin(R"({"popups": []})");
+  Settle();
+  manager->appStartTargetScene = Scenes::ActiveName();
+  manager->AppStart();
+  manager->GameFinished(2);
+  RunSeconds(10);
+  Relaunch();  // quitting stores them
+  EXPECT_EQ(Preferences::GetInt("F9u8w09oQntzBITU"), 1) << "the session count under its stored key";
+  EXPECT_NEAR(Preferences::GetFloat("ftqjkn7Q5Xy9W4dy"), 10.5, 0.1) << "the foreground seconds under their stored key";
+  EXPECT_EQ(Preferences::GetInt("yJtjCbD7d1VkOyZ9"), 2) << "the finished games under their stored key";
+}
+
 TEST_F(RemotePopupsTest, EachForegroundSpanIsCountedOnce) {
   Begin(R"({"popups": []})");
   Settle();
