@@ -99,6 +99,25 @@ TEST_F(MonetizationTest, RevenueLeavesOutWhatIsUnknownAndFirebaseSkipsIgnoredPla
   EXPECT_THAT(Contents(LocalSingular::kFile), HasSubstr(R"({"currency":"USD","platform":"IronSource","revenue":2.0})"));
 }
 
+TEST_F(MonetizationTest, EachKnownRevenueFieldHasItsImpressionParameter) {
+  LaunchWith<OnPaidAdFirebaseEventSender>();
+  Settle();
+  ads->AdOnPaidEvent({}, {.platform = "Admob",
+                          .currency = "EUR",
+                          .revenue = 0.5,
+                          .precision = "exact",
+                          .networkName = "Net",
+                          .type = "BANNER",
+                          .unitId = "unit-1",
+                          .unitName = "Bottom",
+                          .impressionId = "imp-1",
+                          .placementName = "Menu"});
+  EXPECT_EQ(nlohmann::json::parse(Contents(LocalFirebase::kEventsFile)), R"({"event": "ad_impression", "parameters":
+      {"ad_platform": "Admob", "currency": "EUR", "value": 0.5, "ad_source": "Net", "ad_unit_id": "unit-1",
+       "ad_unit_name": "Bottom", "ad_impression_id": "imp-1", "ad_placement_name": "Menu", "ad_type": "BANNER",
+       "ad_precision": "exact"}})"_json);
+}
+
 TEST_F(MonetizationTest, SingularIsTriedAgainAndThenToldOfTheUsersPrivacy) {
   auto& object = LaunchWith<SingularManager, SetSingularLimitDataSharing>();
   auto& singular = *object.Get<SingularManager>();

@@ -110,7 +110,7 @@ TEST_F(RemotePopupsTest, OnlyTheSetsOfTheRaisedMomentAreTestedAndAnUnknownMoment
   EXPECT_EQ(manager->InvokeGameMoment(GameMoment::game_finish), 0);
   EXPECT_EQ(manager->InvokeGameMoment(GameMoment::after_ad), 1);
   EXPECT_THAT(Open(), ElementsAre("P"));
-  EXPECT_THAT(Events(), HasSubstr(R"("id":"P","moment":"after_ad")"));
+  EXPECT_THAT(Events(), HasSubstr(R"({"event":"remote_popup_shown","parameters":{"id":"P","moment":"after_ad"}})"));
 
   PopupManager::Instance()->CloseTopPopupIfAble();
   manager->ForceOpenPopupWithId("P");
