@@ -1,4 +1,5 @@
 #include "Engine/Storage/Files.h"
+#include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Canvas.h"
 #include "Orvane/CrossPromo/CrossPromoStoreElement.h"
 #include "Sdk/Firebase/LocalFirebase.h"
@@ -33,6 +34,8 @@ TEST_F(CrossPromo, BothWaysInMarkTheStoresLinksAndHomeLeadsBack) {
                     [&](Log::Level, const std::string& line) { warnings += line.starts_with("[ORV") ? line : ""; });
   for (const char* way : {"MoreGames", Utilities::_crossPromoBarGameBoxName}) {
     EnterStoreBy(way);
+    EXPECT_EQ(Preferences::GetString("UIPNIZ-h686958ltpgcvtsocxml%3grqsorjqegxjky"), "Menu")
+        << "the way back, under its stored key";
     for (const char* button : {"FeaturedGame", "StoreGame", "AllGames", "Home"}) Tap(button);
     Wait(0.1);
     EXPECT_EQ(Scenes::ActiveName(), "Menu");
@@ -44,7 +47,8 @@ TEST_F(CrossPromo, BothWaysInMarkTheStoresLinksAndHomeLeadsBack) {
                           EndsWith("dinobakery&pcn=CP_STR.RookAndFenn&pscn=StoreButton"), maker,
                           EndsWith("bubblewhale&pcn=CP_BNR.RookAndFenn&pscn=org.example.bubblewhale"),
                           EndsWith("dinobakery&pcn=CP_BNR.RookAndFenn&pscn=org.example.bubblewhale"), maker));
-  EXPECT_THAT(*Files::Read(dataFolder.Path() / Sdk::LocalFirebase::kEventsFile), HasSubstr("BannerClick"));
+  EXPECT_THAT(*Files::Read(dataFolder.Path() / Sdk::LocalFirebase::kEventsFile),
+              HasSubstr(R"({"event":"BannerClick","parameters":{"Game":"org.example.bubblewhale"}})"));
   EXPECT_EQ(warnings, "");
   EXPECT_EQ(Log::ErrorCount(), 0);
 }

@@ -2,9 +2,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Storage/Preferences.h"
 #include "Orvane/Parental/AgeVerification.h"
-#include "Orvane/RemoteConfigTools/Popups/RatePopup.h"
 #include "Orvane/RemoteConfigTools/Popups/RemoteConfigPopupsManager.h"
-#include "Sdk/MakerAddresses.h"
 #include "Support/AppTest.h"
 #include "_Game/Scripts/GameManager/Ctrl_VentanaFinJuego.h"
 #include "_Game/Scripts/Games/GameInterface.h"
@@ -57,12 +55,15 @@ TEST_F(Parents, EachLinkOpensItsAddressOnce) {
     Tap(link);
     Wait(0.5);
   }
-  using namespace MakerAddresses;
+  // The maker's own addresses, as the panel must open them; the developer page is the one that the bundled
+  // configuration links too.
   EXPECT_THAT(App().OpenedUrls(),
-              ElementsAre(EndsWith("bubblewhale"), HasSubstr("details?id=org.example."), StrEq(kKaveloPage),
-                          StrEq(StorePage(Application::kIdentifier)), StrEq(kWebSite), StrEq(kPrivacyPolicy),
-                          StrEq(kSocialProfiles[0]), StrEq(kSocialProfiles[1]), StrEq(kSocialProfiles[2]),
-                          StrEq(kSocialProfiles[3])));
+              ElementsAre(EndsWith("bubblewhale"), HasSubstr("details?id=org.example."),
+                          StrEq("https://store.example.org/store/apps/dev?id=Kavelo"),
+                          StrEq("https://store.example.org/store/apps/details?id=org.example.rookandfenn"),
+                          StrEq("https://www.example.org/"), StrEq("https://www.example.org/privacy_policy.html"),
+                          StrEq("https://photos.example.org/kavelo"), StrEq("https://clips.example.org/@kavelo"),
+                          StrEq("https://friends.example.org/kavelo"), StrEq("https://posts.example.org/kavelo")));
   Tap("CloseParents");
   Wait(0.5);
   EXPECT_EQ(Popups(), nlohmann::json::array());
@@ -104,7 +105,7 @@ TEST_P(RatePrompt, ComesFromTheThirdSessionOnInEveryOtherAndNeverOnceAnswered) {
 
   Tap(GetParam());
   Wait(0.5);
-  EXPECT_EQ(Preferences::GetInt(Orvane::RatePopup::PP_RateShown), 1);
+  EXPECT_EQ(Preferences::GetInt("RateShown"), 1) << "the answer, under its stored key";
   EXPECT_FALSE(PromptOnReturn());
   for (int session = 6; session <= 9; ++session) EXPECT_FALSE(NextSession()) << session;
   EXPECT_FALSE(Orvane::RemoteConfigPopupsManager::Instance()->IsPopupRegistered("RatePopup"));

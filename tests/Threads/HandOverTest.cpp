@@ -76,7 +76,7 @@ TEST_F(HandOverTest, StallsAreCountedOverAllRuns) {
   EXPECT_THAT(counts, testing::ElementsAre(4));
 
   Relaunch();
-  EXPECT_EQ(Preferences::GetInt(SystemControlORV::PP_ANR_AMOUNT), 4);
+  EXPECT_EQ(Preferences::GetInt("bKqdyq7u5zITYibD"), 4) << "the count of stalls under its stored key";
 }
 
 TEST_F(HandOverTest, SleepingInTheBackgroundIsNoStall) {

@@ -18,6 +18,21 @@ TEST_F(AdNetworksTest, TheAdLogStampsAndColoursEachLineWhileItIsShown) {
   ads->HideDebugger();
   ads->Log("unseen", AdFormat::BANNER);
   EXPECT_THAT(lines.Text(), testing::EndsWith("<color=white>[.01:02:05] </color><color=#00FFFF>seen</color>\n"));
+
+  ads->ShowDebugger();
+  const std::pair<AdFormat, const char*> colours[] = {
+      {AdFormat::NONE, "<color=white>"},
+      {AdFormat::BANNER, "<color=#00FFFF>"},
+      {AdFormat::INTERSTITIAL, "<color=#00FF00>"},
+      {AdFormat::REWARDED, "<color=yellow>"},
+      {AdFormat::REWARDED_INTERSTITIAL, "<color=#FF7F00>"},
+      {AdFormat::APP_OPEN, "<color=#FF80FF>"},
+      {AdFormat::Count, "<color=pink>"},
+  };
+  for (const auto& [context, colour] : colours) {
+    ads->Log("line", context);
+    EXPECT_THAT(lines.Text(), testing::EndsWith(std::string(colour) + "line</color>\n")) << "the colour of a context";
+  }
 }
 
 TEST_F(AdNetworksTest, AFormatsButtonAnswersOnlyWhileAnAdIsLoaded) {

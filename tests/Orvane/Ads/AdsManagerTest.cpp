@@ -136,6 +136,27 @@ TEST_F(AdsManagerTest, ADeferredBannerIsDroppedByHidingDestroyingOrTheNoAdsPhase
   }
 }
 
+// A phase ends when the played seconds reach its own time and the times of the phases before it, in the device's tier.
+TEST(AdPhaseEnds, AreTheSumsOfTheTimesOfTheDevicesTier) {
+  const AdsConfiguration config{.TimeNoAds = 100,
+                                .TimeHighCPM = 20,
+                                .TimeMediumCPM = 3,
+                                .LowEndTimeNoAds = 4000,
+                                .LowEndTimeHighCPM = 500,
+                                .LowEndTimeMediumCPM = 60000};
+  const struct {
+    AdPhase phase;
+    int end, lowMemoryEnd;
+  } phases[] = {{AdPhase::NO_ADS, 100, 4000},
+                {AdPhase::HIGH_CPM, 120, 4500},
+                {AdPhase::MEDIUM_CPM, 123, 64500},
+                {AdPhase::NORMAL_CPM, 0, 0}};
+  for (const auto& [phase, end, lowMemoryEnd] : phases) {
+    EXPECT_EQ(config.GetPhaseTime(phase, false), end) << ToString(phase);
+    EXPECT_EQ(config.GetPhaseTime(phase, true), lowMemoryEnd) << ToString(phase) << " on a low-memory device";
+  }
+}
+
 TEST_F(AdsManagerTest, PhasesFollowThePlayedTimeAcrossRuns) {
   const AdsConfiguration config{.TimeNoAds = 15, .TimeHighCPM = 20, .TimeMediumCPM = 20, .RAM_Limit_GB = 0};
   StartAds(config);
@@ -151,7 +172,7 @@ TEST_F(AdsManagerTest, PhasesFollowThePlayedTimeAcrossRuns) {
   EXPECT_EQ(ads->CurrentAdPhase(), AdPhase::MEDIUM_CPM);
   RunSeconds(60);
   EXPECT_EQ(ads->CurrentAdPhase(), AdPhase::NORMAL_CPM);
-  EXPECT_EQ(Preferences::GetInt(AdsManager::PLAYED_TIME_PPKEY), 60);
+  EXPECT_EQ(Preferences::GetInt("fPg2M7)@PYVvshFcc9+z28%"), 60) << "the played seconds under their stored key";
 }
 
 // A tick is a plain wait on real time, which counts the time away: one under way when the app leaves ends on the
@@ -510,6 +531,7 @@ TEST_F(AdsManagerTest, EverySecondGameGetsACollapsibleBannerForAWhile) {
     }
   };
   expectGames(launch(), 5);
+  EXPECT_EQ(Preferences::GetInt("878_iji843uu/(-,eo9o99ej-"), 2) << "the game count, stored when its stage begins";
   Relaunch();
   BuildManager();
   auto& manager = launch();

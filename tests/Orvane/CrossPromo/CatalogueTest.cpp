@@ -26,6 +26,28 @@ TEST(CampaignLinks, ParametersAreAddedWithoutSpoilingTheLink) {
   }
 }
 
+// Each catalogue language: its tag, its number, the platform's language that maps to it and its "More Games" caption.
+TEST(CatalogueLanguages, EachHasItsTagNumberLanguageAndCaption) {
+  const struct {
+    const char* tag;
+    int number;
+    SystemLanguage system;
+    const char* caption;
+  } languages[] = {
+      {"EN", 0, SystemLanguage::English, "More Games"},    {"ES", 1, SystemLanguage::Spanish, "Más Juegos"},
+      {"FR", 2, SystemLanguage::French, "Plus de Jeux"},   {"IT", 3, SystemLanguage::Italian, "Più Giochi"},
+      {"PT", 4, SystemLanguage::Portuguese, "Mais Jogos"}, {"DE", 5, SystemLanguage::German, "Mehr Spiele"},
+      {"RU", 6, SystemLanguage::Russian, "Больше Игр"},    {"ID", 7, SystemLanguage::Indonesian, "Permainan Lainnya"},
+  };
+  for (const auto& [tag, number, system, caption] : languages) {
+    EXPECT_EQ(Utilities::ParseLanguageCode(tag), Utilities::LanguageCode(number)) << "the number of tag " << tag;
+    EXPECT_EQ(Utilities::MapSystemLanguage(system), Utilities::LanguageCode(number)) << "the platform's " << tag;
+    EXPECT_STREQ(Utilities::MoreGamesLocalization(Utilities::LanguageCode(number)), caption)
+        << "the caption in " << tag;
+  }
+  EXPECT_EQ(Utilities::MapSystemLanguage(SystemLanguage::Dutch), std::nullopt) << "no catalogue language";
+}
+
 TEST_F(Catalogue, BarGamesComeFirstByPositionAndHiddenOnesAreDropped) {
   LaunchWithGames({Game("A", 2, R"("Featured": [])"), Game("B", 0), Game("C", 1), Game("D", -1, R"("Featured": [])"),
                    Game("E", 0, R"("Featured": [["EN", "e.png"]])")});

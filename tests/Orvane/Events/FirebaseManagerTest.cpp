@@ -168,5 +168,24 @@ TEST_F(FirebaseManagerTest, EventsFanOutToTheFileWithTheirTypes) {
 )");
 }
 
+// The memory is sent in whole gigabytes, a half going to the even neighbour.
+TEST_F(FirebaseManagerTest, TheLowMemoryEventRoundsTheGigabytesHalfToEven) {
+  auto& object = AddManager().Object();
+  object.Add<EventManager>().eventSenders = {object.Add<FirebaseEventSender>()};
+  Device::Current().model = "Slate";
+  for (const int megabytes : {2560, 3584, 3072}) {
+    object.AddChild("Warned").Add<OnLowMemoryEventSender>();
+    RunFrames();
+    Device::Current().memoryMegabytes = megabytes;
+    Device::Current().onLowMemory.Raise();
+  }
+  RunFrames();
+  EXPECT_EQ(Files::Read(dataFolder.Path() / LocalFirebase::kEventsFile),
+            R"({"event":"low_memory","parameters":{"action":"none","memory":"2","model":"Slate"}}
+{"event":"low_memory","parameters":{"action":"none","memory":"4","model":"Slate"}}
+{"event":"low_memory","parameters":{"action":"none","memory":"3","model":"Slate"}}
+)") << "2.5 GB is 2, 3.5 GB is 4";
+}
+
 }  // namespace
 }  // namespace Orvane

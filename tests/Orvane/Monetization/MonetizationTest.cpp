@@ -44,6 +44,10 @@ TEST_F(MonetizationTest, RemoteSettingsKeepTheDefaultsOfWhatTheyLeaveOutAndClamp
   const auto& config = ads->AdsConfig();
   EXPECT_EQ(std::tuple(config.TimeNoAds, config.TimeHighCPM, config.RAM_Limit_GB), std::tuple(0, 40, 0));
   EXPECT_EQ(config.TimeBetweenFullScreenAds, -1);
+  EXPECT_EQ(std::tuple(config.TimeMediumCPM, config.LowEndTimeNoAds, config.LowEndTimeHighCPM,
+                       config.LowEndTimeMediumCPM, config.ActionWithANR, config.NativeAdOrder),
+            std::tuple(0, 0, 0, 0, 0, -1))
+      << "what the remote value leaves out";
   const auto& banners = CollapsibleBannerManager::Instance()->_collapsibleBannerConfig;
   EXPECT_EQ(std::tuple(banners.StartingGame, banners.Frequency, banners.MaxSecondsInGame), std::tuple(1, 2, 9));
   EXPECT_EQ(Log::ErrorCount(), 0);
@@ -93,6 +97,25 @@ TEST_F(MonetizationTest, RevenueLeavesOutWhatIsUnknownAndFirebaseSkipsIgnoredPla
   EXPECT_EQ(nlohmann::json::parse(Contents(LocalFirebase::kEventsFile)), R"({"event": "ad_impression", "parameters":
       {"ad_platform": "Admob", "currency": "EUR", "value": 0.5, "ad_type": "BANNER"}})"_json);
   EXPECT_THAT(Contents(LocalSingular::kFile), HasSubstr(R"({"currency":"USD","platform":"IronSource","revenue":2.0})"));
+}
+
+TEST_F(MonetizationTest, EachKnownRevenueFieldHasItsImpressionParameter) {
+  LaunchWith<OnPaidAdFirebaseEventSender>();
+  Settle();
+  ads->AdOnPaidEvent({}, {.platform = "Admob",
+                          .currency = "EUR",
+                          .revenue = 0.5,
+                          .precision = "exact",
+                          .networkName = "Net",
+                          .type = "BANNER",
+                          .unitId = "unit-1",
+                          .unitName = "Bottom",
+                          .impressionId = "imp-1",
+                          .placementName = "Menu"});
+  EXPECT_EQ(nlohmann::json::parse(Contents(LocalFirebase::kEventsFile)), R"({"event": "ad_impression", "parameters":
+      {"ad_platform": "Admob", "currency": "EUR", "value": 0.5, "ad_source": "Net", "ad_unit_id": "unit-1",
+       "ad_unit_name": "Bottom", "ad_impression_id": "imp-1", "ad_placement_name": "Menu", "ad_type": "BANNER",
+       "ad_precision": "exact"}})"_json);
 }
 
 TEST_F(MonetizationTest, SingularIsTriedAgainAndThenToldOfTheUsersPrivacy) {

@@ -99,7 +99,7 @@ TEST_F(ParentalTest, LinksMarkTheDepartureAndOpenOnlyWebAddresses) {
 
   panel->RRSS_URL[2] = "file:///etc/passwd";
   panel->socialMediaButtons[2]->onClick.Raise();
-  EXPECT_THAT(opened, testing::ElementsAre(MakerAddresses::kSocialProfiles[1]));
+  EXPECT_THAT(opened, testing::ElementsAre("https://clips.example.org/@kavelo")) << "the TikTok page";
 
   ads->UnsetAppPausedInternally();
   const char* text = R"(<link="https://www.example.org/help">help</link>)";

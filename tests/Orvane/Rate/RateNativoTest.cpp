@@ -18,7 +18,8 @@ class RateNativoTest : public AdNetworksTest {
     rate = Scenes::Root().Add<RateNativo>();
   }
 
-  const std::string storePage = MakerAddresses::StorePage(Application::kIdentifier);
+  // This app's page in the store, by its package identifier.
+  const std::string storePage = "https://store.example.org/store/apps/details?id=org.example.rookandfenn";
   std::vector<std::string> opened;
   Ref<RateNativo> rate;
 };
@@ -61,7 +62,7 @@ TEST_F(RateNativoTest, NoAppOpenAdFollowsTheRateAndLinkButtons) {
     object.Add<RateButton>().button = object.AddChild("Rate").Add<Button>();
     auto& link = object.Add<LinkButton>();
     link.button = object.AddChild("Link").Add<Button>();
-    link.url = MakerAddresses::kWebSite;
+    link.url = "https://www.example.org/";
   });
   for (const char* button : {"Rate", "Link"}) {
     ads->UnsetAppPausedInternally();
@@ -69,7 +70,7 @@ TEST_F(RateNativoTest, NoAppOpenAdFollowsTheRateAndLinkButtons) {
     ads->ShowAppOpenAd();
     EXPECT_TRUE(ads->appOpen().loaded && !ads->appOpen().showing) << button;
   }
-  EXPECT_THAT(opened, ElementsAre(storePage, MakerAddresses::kWebSite));
+  EXPECT_THAT(opened, ElementsAre(storePage, "https://www.example.org/"));
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(RemotePopupsTest, OnlyTheSetsOfTheRaisedMomentAreTestedAndAnUnknownMoment
   EXPECT_EQ(manager->InvokeGameMoment(GameMoment::game_finish), 0);
   EXPECT_EQ(manager->InvokeGameMoment(GameMoment::after_ad), 1);
   EXPECT_THAT(Open(), ElementsAre("P"));
-  EXPECT_THAT(Events(), HasSubstr(R"("id":"P","moment":"after_ad")"));
+  EXPECT_THAT(Events(), HasSubstr(R"({"event":"remote_popup_shown","parameters":{"id":"P","moment":"after_ad"}})"));
 
   PopupManager::Instance()->CloseTopPopupIfAble();
   manager->ForceOpenPopupWithId("P");
@@ -192,6 +192,20 @@ TEST_F(RemotePopupsTest, ATextWithoutAListOfPopupsHoldsNone) {
     EXPECT_FALSE(manager->IsPopupInJson("P")) << popups;
     EXPECT_EQ(manager->InvokeGameMoment(GameMoment::back_to_menu), 0) << popups;
   }
+}
+
+// The counts outlive the run under these keys: a key renamed would start every player's counts again.
+TEST_F(RemotePopupsTest, TheCountsAreStoredUnderTheirKeys) {
+  Begin(R"({"popups": []})");
+  Settle();
+  manager->appStartTargetScene = Scenes::ActiveName();
+  manager->AppStart();
+  manager->GameFinished(2);
+  RunSeconds(10);
+  Relaunch();  // quitting stores them
+  EXPECT_EQ(Preferences::GetInt("F9u8w09oQntzBITU"), 1) << "the session count under its stored key";
+  EXPECT_NEAR(Preferences::GetFloat("ftqjkn7Q5Xy9W4dy"), 10.5, 0.1) << "the foreground seconds under their stored key";
+  EXPECT_EQ(Preferences::GetInt("yJtjCbD7d1VkOyZ9"), 2) << "the finished games under their stored key";
 }
 
 TEST_F(RemotePopupsTest, EachForegroundSpanIsCountedOnce) {

@@ -92,8 +92,8 @@ TEST_F(GameManagerTest, EachRunCountsItsWinsFromNoneAndKeepsTheRest) {
   Launch();
   GoToMenu(App());
   Wait(0.5);
-  EXPECT_EQ(Preferences::GetInt(GameManager::PP_PuntosRook, -1), 0);
-  EXPECT_EQ(Preferences::GetInt(GameManager::PP_PuntosFenn, -1), 0);
+  EXPECT_EQ(Preferences::GetInt("puntosRook", -1), 0) << "Rook's tally under its stored key";
+  EXPECT_EQ(Preferences::GetInt("puntosFenn", -1), 0) << "Fenn's tally under its stored key";
   EXPECT_EQ(Ctrl_Menu::Instance()->rookPointsText->Text(), "0") << "the menu's tally";
   EXPECT_EQ(Preferences::GetInt("num_juegos"), 1);
   EXPECT_EQ(Preferences::GetInt(Catalogue().Find(kGame)->gameNameTextCode), 1) << "the tutorial was seen";

@@ -10,7 +10,6 @@
 #include "_Game/Games/8_Asteroides/Ctrl_Nave.h"
 #include "_Game/Games/8_Asteroides/Ctrl_NavesIADetector.h"
 #include "_Game/Games/8_Asteroides/Layout.h"
-#include "_Game/Games/8_Asteroides/SideLook.h"
 
 namespace Asteroides {
 namespace {
@@ -283,9 +282,21 @@ TEST_F(AsteroidesTest, EachRockAndEachShipWearsItsSidesColour) {
     ASSERT_EQ(rocks.size(), 2u);
     EXPECT_EQ(rocks[0]->Find("azul")->Active(), !fenn) << "the rock for player 1's ship";
     EXPECT_EQ(rocks[1]->Find("naranja")->Active(), !fenn) << "the rock for player 2's ship";
-    EXPECT_EQ(Game().p1Image1->color, (fenn ? kFennShip : kRookShip)[0]);
-    EXPECT_EQ(Game().p2Image6->color, (fenn ? kRookShip : kFennShip)[5]);
-    EXPECT_EQ(Game().p1shieldMaterial.front()->color, fenn ? kFennShield : kRookShield);
+    // Hull, rim, battery case, lights, beam and charge of each side.
+    constexpr std::array<std::uint32_t, 6> rookLook{0x00AEEF, 0x0D539D, 0x0A427C, 0x00D8FF, 0x00FFFF, 0x0181F9};
+    constexpr std::array<std::uint32_t, 6> fennLook{0xE36E0A, 0xB83800, 0xCA4600, 0xFEAD1F, 0xFECA3C, 0xFF7518};
+    const std::array p1{Game().p1Image1, Game().p1Image2, Game().p1Image3,
+                        Game().p1Image4, Game().p1Image5, Game().p1Image6};
+    const std::array p2{Game().p2Image1, Game().p2Image2, Game().p2Image3,
+                        Game().p2Image4, Game().p2Image5, Game().p2Image6};
+    for (std::size_t i = 0; i < p1.size(); ++i) {
+      EXPECT_EQ(p1[i]->color, Color::Hex((fenn ? fennLook : rookLook)[i])) << "player 1's image " << i + 1;
+      EXPECT_EQ(p2[i]->color, Color::Hex((fenn ? rookLook : fennLook)[i])) << "player 2's image " << i + 1;
+    }
+    for (const auto& shield : Game().p1shieldMaterial)
+      EXPECT_EQ(shield->color, Color::Hex(fenn ? 0xE36E0A : 0x00AEEF)) << "player 1's shield";
+    for (const auto& shield : Game().p2shieldMaterial)
+      EXPECT_EQ(shield->color, Color::Hex(fenn ? 0x00AEEF : 0xE36E0A)) << "player 2's shield";
     EXPECT_EQ(ShipOf(1).goEscudo, fenn ? ShipOf(1).goEscudoFenn : ShipOf(1).goEscudoRook);
     EXPECT_EQ(Game().p1SpriteRenderer->sprite, fenn ? Game().fennSprite : Game().rookSprite);
   }

@@ -210,22 +210,22 @@ TEST_F(ChapasTest, EachSidesTestKeysJumpItsCapToTheNextCheckpointsHeldOrOncePerP
 }
 
 TEST_F(ChapasTest, FennOnPlayerOnesSideTakesItsCapItsTrailAndItsColours) {
-  constexpr Color kFennTrail = Color::Hex(0xF28F00);
+  constexpr Color kFennTrail = Color::Hex(0xF28F00), kFennCap = Color::Hex(0xF59200), kRookCap = Color::Hex(0x00DFF7);
   for (const Character character : {Character::Rook, Character::Fenn}) {
     Start(Juego::Chapas, ModoJuego::MultiLocal, character);
     const Ctrl_GameCapRace& game = Game();
     const bool fenn = character == Character::Fenn;
     EXPECT_EQ(game.p1ChapaSpriteRenderer->sprite, fenn ? game.fennChapaSprite : game.rookChapaSprite);
     EXPECT_EQ(game.p2ChapaSpriteRenderer->sprite, fenn ? game.rookChapaSprite : game.fennChapaSprite);
-    EXPECT_EQ(game.p1ChapaSelectorImage->color, fenn ? kFennColor : kRookColor);
-    EXPECT_EQ(game.p2ChapaSelectorImage->color, fenn ? kRookColor : kFennColor);
+    EXPECT_EQ(game.p1ChapaSelectorImage->color, fenn ? kFennCap : kRookCap);
+    EXPECT_EQ(game.p2ChapaSelectorImage->color, fenn ? kRookCap : kFennCap);
     if (fenn) {
-      EXPECT_EQ(game.p1MinimapChapa->color, kFennColor);
-      EXPECT_EQ(game.p2MinimapChapa->color, kRookColor);
+      EXPECT_EQ(game.p1MinimapChapa->color, kFennCap);
+      EXPECT_EQ(game.p2MinimapChapa->color, kRookCap);
     }
     for (const int player : kPlayers) {
       const Gradient& trail = (player == 1 ? game.p1TrailRenderer : game.p2TrailRenderer)->gradient;
-      const Color color = (player == 1) == fenn ? kFennTrail : kRookColor;
+      const Color color = (player == 1) == fenn ? kFennTrail : kRookCap;
       ASSERT_EQ(trail.stops.size(), 3u);
       for (const auto& [stop, time, alpha] : {std::tuple{0, 0.f, 0.78125f}, {1, 0.935f, 0.5859375f}, {2, 1.f, 0.f}}) {
         EXPECT_EQ(trail.stops[stop].time, time);
