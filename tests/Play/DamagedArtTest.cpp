@@ -32,11 +32,8 @@ struct Installed {
   nlohmann::json Run(const std::string& script) {
     const fs::path folder = prefix.Path();
     std::ofstream(folder / "script") << script;
-    // In the sanitizer build, the software graphics driver that a shot opens leaves a few allocations of its own at
-    // exit; what is looked for here is whether the app goes on.
-    const std::string command = fmt::format(
-        "cd '{0}' && ASAN_OPTIONS=intercept_tls_get_addr=0:detect_leaks=0 '{0}/{1}/drive' script > answers 2> log",
-        folder.string(), INSTALL_BINDIR);
+    const std::string command =
+        fmt::format("cd '{0}' && '{0}/{1}/drive' script > answers 2> log", folder.string(), INSTALL_BINDIR);
     exitStatus = std::system(command.c_str());
     log = Files::Read(folder / "log").value_or("");
     const std::string answers = Files::Read(folder / "answers").value_or("");
