@@ -24,6 +24,8 @@ if(SANITIZERS)
   add_link_options(-fsanitize=${SANITIZERS})
   if(SANITIZERS MATCHES "address")
     add_library(sanitizer-defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
+    # Shared libraries take it in too: the benchmark's probe, preloaded into the programs it measures.
+    set_target_properties(sanitizer-defaults PROPERTIES POSITION_INDEPENDENT_CODE ON)
     link_libraries(sanitizer-defaults)
   endif()
 endif()

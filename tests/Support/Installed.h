@@ -69,10 +69,9 @@ class Installed {
     if (linked) std::filesystem::copy_file(built, program);
   }
 
-  // In the sanitizer build, the software graphics driver leaves a few allocations of its own at exit, and what is
-  // looked for here is whether the app goes on. An allocation over 8 GB is a fault there too.
+  // In the sanitizer build an allocation over 8 GB is a fault too, and a leak fails the run.
   void Run(const std::string& command) {
-    exitStatus = std::system(fmt::format("cd '{}' && ASAN_OPTIONS=intercept_tls_get_addr=0:detect_leaks=0:"
+    exitStatus = std::system(fmt::format("cd '{}' && ASAN_OPTIONS=intercept_tls_get_addr=0:"
                                          "max_allocation_size_mb=8000 {} > answers 2> log",
                                          prefix.Path().string(), command)
                                  .c_str());
