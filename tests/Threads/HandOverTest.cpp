@@ -79,6 +79,29 @@ TEST_F(HandOverTest, StallsAreCountedOverAllRuns) {
   EXPECT_EQ(Preferences::GetInt("bKqdyq7u5zITYibD"), 4) << "the count of stalls under its stored key";
 }
 
+// The plugin's two reports, a stall and a line of its own, are logged as warnings that say which they are.
+TEST_F(HandOverTest, EachReportOfThePluginIsLoggedAsItsOwn) {
+  struct Case {
+    Sdk::Outcome start;
+    std::string line;
+  };
+  const Case cases[] = {{Sdk::Outcome::Succeed, "[ANR tracker]: The main thread did not respond for "},
+                        {Sdk::Outcome::Fail, "[FROM JAVA]: The watchdog could not be started"}};
+  for (const Case& row : cases) {
+    Relaunch();
+    Sdk::LocalAnrPlugin::kStart.Set(row.start);
+    logged.clear();
+    auto& tracker = StartTracker();
+    if (plugin->watchdog) {
+      plugin->watchdog->limit = kLimit;
+      tracker.CreateANR();
+      plugin->watchdog->limit = 1h;
+      RunFrames(2);
+    }
+    EXPECT_TRUE(Logged(row.line)) << row.line << " in " << testing::PrintToString(logged);
+  }
+}
+
 TEST_F(HandOverTest, SleepingInTheBackgroundIsNoStall) {
   StartTracker();
   runtime->SetInBackground(true);

@@ -10,14 +10,21 @@ namespace Sdk {
 class LocalInAppReview : public InAppReview, public Referable {
  public:
   static constexpr Step kRequest{"InAppReview.Request"}, kLaunch{"InAppReview.Launch"};
+  static constexpr const char* kReviewInfo = "LocalReviewInfo";  // what a request that succeeds gives
 
-  std::shared_ptr<const Operation> RequestReviewFlow() override { return Begin(kRequest); }
-  std::shared_ptr<const Operation> LaunchReviewFlow(const std::string&) override { return Begin(kLaunch); }
+  std::shared_ptr<const Operation> RequestReviewFlow() override { return Begin(kRequest, kReviewInfo); }
+  // As the store's would, a launch fails with an info that no request gave.
+  std::shared_ptr<const Operation> LaunchReviewFlow(const std::string& reviewInfo) override {
+    return Begin(kLaunch, {}, reviewInfo == kReviewInfo);
+  }
 
  private:
-  std::shared_ptr<const Operation> Begin(const Step& step) {
+  std::shared_ptr<const Operation> Begin(const Step& step, std::string result, bool valid = true) {
     const auto operation = std::make_shared<Operation>();
-    step.Run(*this, [operation](bool succeeded) { *operation = {.done = true, .error = succeeded ? 0 : 1}; });
+    step.Run(*this, [operation, result, valid](bool succeeded) {
+      const bool done = succeeded && valid;
+      *operation = {.done = true, .error = done ? 0 : 1, .reviewInfo = done ? result : ""};
+    });
     return operation;
   }
 };

@@ -17,6 +17,7 @@ constexpr std::string_view kAskingCountries[] = {"AT", "BE", "BG", "CH", "CY", "
 void LocalUserMessaging::Update(const Referable& owner, bool, std::function<void(Error)> done) {
   kUpdate.Run(owner, [this, done](bool succeeded) {
     if (!succeeded) return done(updateError);
+    if (!updateLearnsStatus) return done({});
 
     const bool asks = std::ranges::count(kAskingCountries, Device::Current().country) > 0;
     requirement_ = asks ? PrivacyOptionsRequirementStatus::Required : PrivacyOptionsRequirementStatus::NotRequired;

@@ -14,6 +14,7 @@ class LocalUserMessaging : public UserMessaging {
   static constexpr const char* kAnswerKey = "ConsentAnswer";  // 1 for yes, 0 for no
 
   FormError updateError{2, "No connection"};  // what an update that fails reports
+  bool updateLearnsStatus = true;             // false: an update succeeds and the statuses stay Unknown, as they may
 
   void Update(const Referable& owner, bool tagForUnderAgeOfConsent, std::function<void(Error)> done) override;
   void LoadForm(const Referable& owner, std::function<void(std::shared_ptr<ConsentForm>, Error)> done) override;

@@ -1,3 +1,4 @@
+#include "Engine/Storage/Preferences.h"
 #include "Orvane/Ads/Core/ModifyConsentButton.h"
 #include "Sdk/UserMessaging/LocalConsentForm.h"
 #include "Sdk/UserMessaging/LocalUserMessaging.h"
@@ -58,6 +59,36 @@ TEST_F(ConsentTest, AManualFormWaitsToBeReleased) {
   Settle();
   Click(LocalConsentForm::kAccept);
   EXPECT_TRUE(consent->IsInitialized());
+}
+
+// After a successful update, both statuses are logged and the requirement says whether the user is under the law; a
+// form is shown unless consent is not required or already obtained, and the ads may start once they may be requested.
+TEST_F(ConsentTest, EachStatusAfterAnUpdateIsLoggedAndDecidesWhetherTheFormShows) {
+  struct Case {
+    const char* locale;
+    bool answeredBefore, statusLearnt;
+    const char *requirement, *status;
+    bool form;
+    InitializationStatus end;  // after the form's answer, if it shows
+  };
+  for (const Case& row : {Case{"en_US", false, true, "NotRequired", "NotRequired", false, InitializationStatus::PASS},
+                          Case{"es_ES", false, true, "Required", "Required", true, InitializationStatus::PASS},
+                          Case{"es_ES", true, true, "Required", "Obtained", false, InitializationStatus::PASS},
+                          Case{"es_ES", false, false, "Unknown", "Unknown", true, InitializationStatus::FAIL}}) {
+    const std::string what = fmt::format("{}, a status {}", row.locale, row.status);
+    Launch(row.locale);
+    if (row.answeredBefore) Preferences::SetInt(LocalUserMessaging::kAnswerKey, 1);
+    Use<UserMessaging, LocalUserMessaging>().updateLearnsStatus = row.statusLearnt;
+    logged.clear();
+    Settle();
+    EXPECT_TRUE(Logged("Consent info updated")) << what;
+    EXPECT_TRUE(Logged(fmt::format("PrivacyOptionsRequirementStatus: {}", row.requirement))) << what;
+    EXPECT_TRUE(Logged(fmt::format("[AdsManager] ConsentStatus = {}", row.status))) << what;
+    EXPECT_EQ(consent->isUserUnderGDPR(), row.requirement == std::string_view("Required")) << what;
+    ASSERT_EQ(FormIsOpen(), row.form) << what;
+    if (row.form) Click(LocalConsentForm::kAccept);
+    EXPECT_EQ(consent->initializationStatus(), row.end) << what;
+  }
 }
 
 TEST_F(ConsentTest, OnlyAMisconfiguredPublisherPassesDespiteAFailure) {

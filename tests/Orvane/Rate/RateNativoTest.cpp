@@ -39,7 +39,7 @@ TEST_F(RateNativoTest, ASheetThatTakesTheFocusSparesTheStorePageUnlessAStepFails
     Settle();
     return std::exchange(opened, {});
   };
-  EXPECT_THAT(rateAndLoseFocus(), ElementsAre());
+  EXPECT_THAT(rateAndLoseFocus(), ElementsAre()) << "a sheet launched with the review info of its request";
   for (const Sdk::Step& step : {LocalInAppReview::kLaunch, LocalInAppReview::kRequest}) {
     step.Set(Sdk::Outcome::Fail);
     EXPECT_THAT(rateAndLoseFocus(), ElementsAre(storePage)) << step.name;

@@ -2,6 +2,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "Support/AppTest.h"
+#include "Support/Shares.h"
 #include "_Game/Games/5_Pillapilla/Ctrl_CorredorTag.h"
 #include "_Game/Games/5_Pillapilla/Ctrl_GameTag.h"
 #include "_Game/Games/5_Pillapilla/IA_Corredor.h"
@@ -397,6 +398,34 @@ TEST_F(PillapillaTest, ThePickUpTheStealAndThePointEachSoundTheirOwnClips) {
                          {clips.dizzyAudio.name, clips.tagAudio.name, point}},
                         {"a second of holding it", [this] { Wait(1); }, {point}}},
                        0.1);
+}
+
+// The cap lies at any of the possible points alike, and a new boot at any other point alike.
+TEST_F(PillapillaTest, TheCapAndEachBootAreDrawnAlikeFromThePointsAndNeverTogether) {
+  constexpr int kDraws = 600;
+  Begin();
+  const auto& points = Game().lPuntosPosibles;
+  const auto pointAt = [&points](Vec2 place) {
+    return std::ranges::find_if(points, [place](const auto& point) { return point->Position() == place; }) -
+           points.begin();
+  };
+  std::vector<int> caps(points.size()), boots(points.size());
+  for (int draw = 0; draw < kDraws; ++draw) {
+    Game().RandomPosGorra();
+    Game().CrearBotaRandom();
+    const auto cap = pointAt(Game().goGorra->Position()), boot = pointAt(Game().lGOBotas.back()->Position());
+    ASSERT_LT(cap, std::ssize(points)) << "the cap lies on a point";
+    ASSERT_LT(boot, std::ssize(points)) << "a boot lies on a point";
+    ASSERT_NE(boot, cap) << "a boot never comes where the cap lies";
+    ++caps[cap];
+    ++boots[boot];
+    Game().RemoveBoot(*Game().lGOBotas.back());
+  }
+  // Each point is the cap's in one draw of n, and a boot's in one of the n - 1 draws where it is not the cap's.
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    ExpectShare(caps[i], kDraws, 1.0 / points.size(), fmt::format("the cap at point {}", i));
+    ExpectShare(boots[i], kDraws, 1.0 / points.size(), fmt::format("a boot at point {}", i));
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "Engine/Storage/Preferences.h"
 #include "Orvane/Audio/AudioManager.h"
 #include "Support/AppTest.h"
+#include "Support/Shares.h"
 #include "_Game/Games/3_Skate/HR_JumpButton.h"
 #include "_Game/Games/3_Skate/HR_Player.h"
 #include "_Game/Games/3_Skate/HR_RunButton.h"
@@ -274,44 +275,67 @@ TEST_F(SkateAloneTest, WithFennAsPlayerOneTheBottomSideShowsFennAndTheTopRook) {
 
 // The computer jumps once a hurdle's part is nearer than 0.75 units and its extra: 0 at first, and after each jump,
 // for half of its draws, another within 0.25 of that. A probe made after the track looks in the same physics step.
+// Races of many seeds, with a hurdle on every part, give enough jumps to count the half.
 TEST_F(SkateAloneTest, TheComputerJumpsAtThreeQuartersOfAUnitAndHalfTheTimeASmallDrawFromIt) {
   struct Probe : Component {
     std::function<void()> step;
     void OnStep() override { step(); }
   };
-  Start(Juego::Skate, ModoJuego::Solo);
-  HR_TrackManager& track = SkateTest::Track(2);
-  // Its track is turned half a turn, so the way to the next hurdle shrinks towards the world's left.
-  const auto toHurdle = [&track] {
-    float nearest = std::numeric_limits<float>::max();
-    for (const auto* part : track.Object().GetAll<HR_TrackPart>()) {
-      const float way = track.m_playerRT->Position().x - part->Object().Position().x;
-      if (part->m_isObstacle && way > 0) nearest = std::min(nearest, way);
-    }
-    return nearest;
+  struct Jump {
+    float before, at;  // the way left to the hurdle a step before the jump, and at it
+    bool first;
   };
-  std::vector<std::pair<float, float>> jumps;  // the way left to the hurdle a step before the jump, and at it
-  float before = 0;
-  bool wasJumping = false;
-  track.Object().Add<Probe>().step = [&] {
-    if (!std::exchange(wasJumping, track.m_isJumping) && track.m_isJumping) jumps.emplace_back(before, toHurdle());
-    before = toHurdle();
-  };
-  ASSERT_TRUE(App().Until([&jumps] { return jumps.size() >= 8; }, 60));
-  int onTheMark = 0;
+  std::vector<Jump> jumps;
+  for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+    options.run.seed = seed;
+    Launch();
+    Start(Juego::Skate, ModoJuego::Solo);
+    SkateTest::Game().m_obstacleInterval = 1;
+    HR_TrackManager& track = SkateTest::Track(2);
+    // Its track is turned half a turn, so the way to the next hurdle shrinks towards the world's left.
+    const auto toHurdle = [&track] {
+      float nearest = std::numeric_limits<float>::max();
+      for (const auto* part : track.Object().GetAll<HR_TrackPart>()) {
+        const float way = track.m_playerRT->Position().x - part->Object().Position().x;
+        if (part->m_isObstacle && way > 0) nearest = std::min(nearest, way);
+      }
+      return nearest;
+    };
+    const std::size_t first = jumps.size();
+    float before = 0;
+    bool wasJumping = false;
+    track.Object().Add<Probe>().step = [&] {
+      if (!std::exchange(wasJumping, track.m_isJumping) && track.m_isJumping) {
+        jumps.push_back({before, toHurdle(), jumps.size() == first});
+      }
+      before = toHurdle();
+    };
+    ASSERT_TRUE(App().Until([] { return SkateTest::Game().m_state == HR_STATE::END; }, 90));
+  }
+  int onTheMark = 0, later = 0;
+  float width = 0, nearest = 1, farthest = 0;
   for (std::size_t i = 0; i < jumps.size(); ++i) {
-    const auto [before, at] = jumps[i];
+    const auto [before, at, first] = jumps[i];
     SCOPED_TRACE(testing::Message() << "jump " << i << " from " << before << " to " << at);
     EXPECT_GE(before, 0.5f);
     EXPECT_LT(at, 1.0f);
     const bool mark = before >= 0.75f && at < 0.75f;
-    if (i == 0) {
+    if (first) {
       EXPECT_TRUE(mark);
+      continue;
     }
+    ++later;
     onTheMark += mark;
+    width += before - at;
+    nearest = std::min(nearest, at);
+    farthest = std::max(farthest, before);
   }
-  EXPECT_GE(onTheMark, 3) << "half of the later jumps, about, come on the mark";
-  EXPECT_LT(onTheMark, int(jumps.size())) << "some jumps come off the mark";
+  // A jump off the mark still looks on it when 0.75 lies in the step that crossed its own mark, a chance of the step's
+  // width in the extra's half a unit: so half of the later jumps, and that share of the other half, look on the mark.
+  ExpectShare(onTheMark, later, 0.5 + width / later, "later jumps that look on the mark");
+  // Some 280 extras spread over half a unit miss one of its outer twentieths less than once in a million million runs.
+  EXPECT_LT(nearest, 0.55f) << "the extra reaches down to -0.25";
+  EXPECT_GT(farthest, 0.95f) << "the extra reaches up to 0.25";
 }
 
 // A player's taps and jumps gallop aloud, the computer's are silent, and the finish celebrates.

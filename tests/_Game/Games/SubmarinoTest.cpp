@@ -1,4 +1,5 @@
 #include <map>
+#include <numeric>
 #include <set>
 
 #include "Engine/Audio/Audio.h"
@@ -6,6 +7,7 @@
 #include "Engine/Graphics/Image.h"
 #include "Engine/Physics/Collider.h"
 #include "Support/AppTest.h"
+#include "Support/Shares.h"
 #include "_Game/Games/4_Submarino/Ctrl_DetectorIAJetpack.h"
 #include "_Game/Games/4_Submarino/Ctrl_JetpackUsuario.h"
 #include "_Game/Games/4_Submarino/Ctrl_MinaJetpack.h"
@@ -308,6 +310,122 @@ TEST_F(SubmarinoTest, EachKindOfPieceComesOnItsOwnSchedule) {
   const auto& missiles = times["missiles"];
   ASSERT_GE(times["launch sounds"].size(), missiles.size() - 1);
   for (std::size_t i = 0; i + 1 < missiles.size(); ++i) EXPECT_NEAR(times["launch sounds"][i] - missiles[i], 1, kFrame);
+}
+
+// Each start of play starts another set of the spawning loops, so hundreds of them can run side by side and their
+// draws be counted at once. Calls `seen` with every piece the frame that it shows, and the seconds since the start.
+void RunLoopsSideBySide(Harness& app, int loops, double seconds,
+                        const std::function<void(ScrollingPiece&, double)>& seen) {
+  for (int i = 0; i < loops; ++i) SubmarinoTest::Game().Iniciar();
+  const double start = Time::Now();
+  while (Time::Now() - start < seconds) {
+    app.RunFrame();
+    // Each is gone by the next look, so that thousands of them cost nothing.
+    for (ScrollingPiece* piece : Scenes::FindAll<ScrollingPiece>()) {
+      seen(*piece, Time::Now() - start);
+      piece->Object().Destroy();
+    }
+  }
+}
+
+// Mines come 3 or 4 s apart, each alike; packs 1.5 to 2 s, over the whole range; the first missiles 3 or 4 s after
+// play starts, and the next 6, 7 or 8 s after those, so at 9 to 12 s in shares of 1, 2, 2 and 1 in 6. Counted in lane
+// 1, each of whose loops draws once for each gap.
+TEST_F(SubmarinoTest, TheGapsBetweenPiecesAreDrawnOverTheirWholeRanges) {
+  constexpr int kLoops = 300;
+  constexpr double kFrame = 1.1 / 60;
+  StartEmpty();
+  // Bare pieces, as only their times count here, and thousands of them come.
+  Game().pfMinaP1.recipe = {"Mine", [](GameObject& mine) { mine.Add<Ctrl_MinaJetpack>(); }};
+  Game().pfPackMonedas = {{"Coins", [](GameObject& pack) { pack.Add<Ctrl_PackMonedasJetpack>(); }}};
+  Game().pfMisil = {"Missile", [](GameObject& missile) { missile.Add<Ctrl_MisilJetpack>(); }};
+  Game().pfMinaP2.recipe = Game().pfMinaP1.recipe;
+  Game().pfAvisoP1.recipe = Game().pfAvisoP2.recipe = {"Warning", [](GameObject&) {}};
+  std::map<std::string, std::map<long, int>> wholeSeconds;  // of mines and missiles, by the second they came at
+  std::vector<double> secondPacks;
+  RunLoopsSideBySide(App(), kLoops, 12.5, [&](ScrollingPiece& piece, double at) {
+    if (piece.Object().Parent() != &Lane(1)) return;
+    const char* kind = dynamic_cast<Ctrl_MinaJetpack*>(&piece)    ? "mines"
+                       : dynamic_cast<Ctrl_MisilJetpack*>(&piece) ? "missiles"
+                                                                  : "packs";
+    if (kind[1] == 'a') {
+      if (at > 1 && at < 2.5) secondPacks.push_back(at);
+      return;
+    }
+    EXPECT_NEAR(at, std::round(at), kFrame) << kind << " come on a whole second";
+    ++wholeSeconds[kind][std::lround(at)];
+  });
+  auto& mines = wholeSeconds["mines"];
+  ASSERT_EQ(mines[3] + mines[4], kLoops) << "each loop's second mine";
+  ExpectShare(mines[3], kLoops, 0.5, "second mines 3 s after the first");
+  auto& missiles = wholeSeconds["missiles"];
+  ASSERT_EQ(missiles[3] + missiles[4], kLoops) << "each loop's first missile";
+  ExpectShare(missiles[3], kLoops, 0.5, "first missiles 3 s after the start");
+  ASSERT_EQ(missiles[9] + missiles[10] + missiles[11] + missiles[12], kLoops) << "each loop's second missile";
+  for (const auto& [second, sixths] : {std::pair(9, 1), {10, 2}, {11, 2}, {12, 1}}) {
+    ExpectShare(missiles[second], kLoops, sixths / 6.0, fmt::format("second missiles at {} s", second));
+  }
+  ASSERT_EQ(std::ssize(secondPacks), kLoops) << "each loop's second pack";
+  const auto [shortest, longest] = std::ranges::minmax(secondPacks);
+  EXPECT_GE(shortest, 1.5 - kFrame);
+  EXPECT_LE(longest, 2 + kFrame);
+  // Of 300 gaps, none within a tenth of one end about once in a million million million runs.
+  EXPECT_LT(shortest, 1.55 + kFrame) << "the shortest pack gap";
+  EXPECT_GT(longest, 1.95) << "the longest pack gap";
+  // A gap is seen on the first frame at or after it, half a frame late on the whole.
+  const auto early = std::ranges::count_if(secondPacks, [](double at) { return at < 1.75 + 1 / 120.0; });
+  ExpectShare(int(early), kLoops, 0.5, "pack gaps in the shorter half of the range");
+}
+
+// Each lane's coin pack is any of the templates alike, and mines, packs and missiles start at whole heights drawn
+// alike from their range, the top excluded.
+TEST_F(SubmarinoTest, PacksArePickedAlikeAndHeightsDrawnOverTheWholeRange) {
+  StartEmpty();
+  // The mines all start where the packs do, and would take their coins.
+  for (LaneTemplate* mines : {&Game().pfMinaP1, &Game().pfMinaP2}) {
+    mines->recipe.build = [build = mines->recipe.build](GameObject& mine) {
+      build(mine);
+      mine.Get<CircleCollider>()->SetEnabled(false);
+    };
+  }
+  std::map<std::vector<std::pair<float, float>>, int> layouts;            // of the packs, by where their coins lie
+  std::map<std::tuple<std::string, int, int>, std::vector<int>> heights;  // by kind and range, as packs differ
+  RunLoopsSideBySide(App(), 200, 4.5, [&](ScrollingPiece& piece, double) {
+    const bool missile = dynamic_cast<Ctrl_MisilJetpack*>(&piece);
+    const std::string kind = missile ? "missiles" : dynamic_cast<Ctrl_MinaJetpack*>(&piece) ? "mines" : "packs";
+    const float height = piece.Object().LocalPosition().y;
+    EXPECT_EQ(height, std::round(height)) << kind;
+    if (missile) {
+      EXPECT_EQ(height, static_cast<Ctrl_MisilJetpack&>(piece).alturaY);
+    }
+    heights[{kind, piece.minY, piece.maxY}].push_back(int(height));
+    if (kind != "packs") return;
+    std::vector<std::pair<float, float>> coins;
+    for (const auto& coin : piece.Object().Children())
+      coins.emplace_back(coin->LocalPosition().x, coin->LocalPosition().y);
+    ++layouts[coins];
+  });
+  ASSERT_EQ(layouts.size(), Game().pfPackMonedas.size()) << "every template is picked";
+  int packs = 0;
+  for (const auto& [layout, count] : layouts) packs += count;
+  int layout = 0;
+  for (const auto& [coins, count] : layouts) {
+    ExpectShare(count, packs, 1.0 / layouts.size(),
+                fmt::format("packs of layout {}, of {} coins", ++layout, coins.size()));
+  }
+  for (const auto& [range, drawn] : heights) {
+    const auto& [kind, low, high] = range;
+    SCOPED_TRACE(fmt::format("{} from {} to {}", kind, low, high));
+    const auto [lowest, highest] = std::ranges::minmax(drawn);
+    EXPECT_GE(lowest, low);
+    EXPECT_LT(highest, high);
+    // Of the hundreds drawn, none within a tenth of one end less than once in ten thousand million runs.
+    EXPECT_LT(lowest, low + (high - low) / 10) << "the lowest height";
+    EXPECT_GE(highest, high - (high - low) / 10) << "the highest height";
+    // Drawn alike from n whole heights, their mean's deviation is sqrt((n * n - 1) / 12 / count).
+    const double n = high - low, mean = std::accumulate(drawn.begin(), drawn.end(), 0.0) / drawn.size();
+    EXPECT_NEAR(mean, low + (n - 1) / 2, 6 * std::sqrt((n * n - 1) / 12 / drawn.size())) << "the mean height";
+  }
 }
 
 // The most valuable sensor, the first of equals, unless none is above -100; thrust when it lies above where the pilot
