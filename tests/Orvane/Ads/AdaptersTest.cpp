@@ -166,15 +166,29 @@ TEST_F(AdNetworksTest, AdMobTakesTheAdUnitsOfThePhase) {
   }
 }
 
-// In test mode AdMob takes the network's public test units; LevelPlay has none, and keeps its own.
+// In test mode AdMob takes the network's public test units, one for each format and the same in every phase;
+// LevelPlay has none, and keeps its own.
 TEST_F(AdNetworksTest, TestModeTakesAdMobsTestUnitsOnly) {
-  Launch();
-  const auto& mobileAds = Use<MobileAds, LocalMobileAds>();
-  ads->m_testAds = true;
-  Settle();
-  EXPECT_TRUE(mobileAds.requestByAdUnit.contains("ca-app-pub-3940256099942544/1033173712"));
-  EXPECT_TRUE(mobileAds.requestByAdUnit.contains("ca-app-pub-3940256099942544/5224354917"));
-  EXPECT_FALSE(mobileAds.requestByAdUnit.contains("rewarded"));
+  const std::set<std::string> testUnits = {
+      "ca-app-pub-3940256099942544/6300978111",  // banner
+      "ca-app-pub-3940256099942544/1033173712",  // interstitial
+      "ca-app-pub-3940256099942544/5224354917",  // rewarded
+      "ca-app-pub-3940256099942544/5354046379",  // rewarded interstitial
+      "ca-app-pub-3940256099942544/9257395921",  // app open
+  };
+  for (const AdsConfiguration& phase : {AdsConfiguration{.TimeHighCPM = 60, .RAM_Limit_GB = 0},
+                                        AdsConfiguration{.TimeMediumCPM = 60, .RAM_Limit_GB = 0}, AdsConfiguration{}}) {
+    Launch();
+    const auto& mobileAds = Use<MobileAds, LocalMobileAds>();
+    ads->m_testAds = true;
+    ads->SetAdsConfiguration(phase);
+    Settle();
+    ads->LoadBanner();
+    Settle();
+    std::set<std::string> units;
+    for (const auto& [unit, request] : mobileAds.requestByAdUnit) units.insert(unit);
+    EXPECT_EQ(units, testUnits) << ToString(ads->CurrentAdPhase());
+  }
 
   Launch("ru_RU");
   auto& levelPlay = *ads->Object().Get<LevelPlayAdsNetwork>();
@@ -229,6 +243,36 @@ TEST_F(AdNetworksTest, BothSdksAreToldThatTheAppIsForChildren) {
   EXPECT_THAT(mobileAds.requestByAdUnit.at("rewarded").extras, ElementsAre(Pair("npa", "1")));
   EXPECT_THAT(mobileAds.requestByAdUnit.at("high").extras,
               ElementsAre(Pair("collapsible", "bottom"), Pair("npa", "1")));
+}
+
+// Only a banner asks to be collapsible, and only at the top or bottom edge; a corner banner cannot collapse.
+TEST_F(AdNetworksTest, AdMobRequestsCarryTheExtrasOfTheirBannerAndTheChildFlag) {
+  using Position = MobileAds::AdPosition;
+  using Extras = std::map<std::string, std::string>;
+  struct Case {
+    bool childDirected, collapsible;
+    Position position;
+    Extras extras;
+  };
+  const Case cases[] = {
+      {false, false, Position::Bottom, {}},
+      {true, false, Position::Bottom, {{"npa", "1"}}},
+      {false, true, Position::Bottom, {{"collapsible", "bottom"}}},
+      {false, true, Position::Top, {{"collapsible", "top"}}},
+      {true, true, Position::Top, {{"collapsible", "top"}, {"npa", "1"}}},
+      {false, true, Position::TopLeft, {}},
+      {false, true, Position::TopRight, {}},
+      {false, true, Position::BottomLeft, {}},
+      {true, true, Position::BottomRight, {{"npa", "1"}}},
+  };
+  Launch();
+  for (const Case& c : cases) {
+    consent->m_tagForChildDirectedTreatment = c.childDirected;
+    admob->m_bannerPosition = c.position;
+    EXPECT_EQ(admob->RequestBuilder(c.collapsible).extras, c.extras)
+        << "child " << c.childDirected << ", collapsible " << c.collapsible << ", position "
+        << static_cast<int>(c.position);
+  }
 }
 
 TEST_F(AdNetworksTest, OneNetworkServesWhileTheOtherFailsToStart) {

@@ -1,6 +1,5 @@
 #include "Orvane/CrossPromo/CrossPromoTest.h"
 #include "Sdk/Firebase/LocalFirebase.h"
-#include "Sdk/MakerAddresses.h"
 
 namespace Orvane::CrossPromo {
 namespace {
@@ -84,7 +83,8 @@ TEST_F(Catalogue, ALinkThatIsNoWebAddressGivesWayToTheStorePage) {
   for (const char* link : {R"("")", "7", R"("file:///etc/passwd")", R"js("javascript:alert(1)")js", R"("/apps")",
                            R"("https://?id=1")", R"("http://#top")"}) {
     LaunchWithGames({Game("a&b", 0, fmt::format(R"("Android_URL": {})", link))});
-    EXPECT_THAT(LoadCatalogue().m_gameInfoList.at(0).m_links, testing::Each(MakerAddresses::StorePage("a%26b")))
+    EXPECT_THAT(LoadCatalogue().m_gameInfoList.at(0).m_links,
+                testing::Each("https://store.example.org/store/apps/details?id=a%26b"))
         << link;
   }
 }

@@ -1,6 +1,7 @@
 #include "Orvane/Localization/Localization.h"
 
 #include "Engine/Storage/Preferences.h"
+#include "Orvane/Localization/CSVReader.h"
 #include "Orvane/Localization/LocalizationTemplate.h"
 #include "Support/EngineTest.h"
 
@@ -51,6 +52,28 @@ TEST_F(LocalizationTest, AChoiceIsAnnouncedOnceAndKeptWhileItIsOffered) {
 
   EXPECT_EQ(Launch("de_DE", OfferThree).language(), French);
   EXPECT_EQ(Launch("de_DE").GetText("language_name"), "Español");
+}
+
+// The languages that the app offers, in the order in which stepping goes through them, each stored by the platform's
+// number for it and named by the platform's name in the header of the bundled table.
+TEST_F(LocalizationTest, TheOfferedLanguagesStepInOrderAndAreStoredByThePlatformsNumbers) {
+  const std::pair<const char*, int> offered[] = {{"English", 10}, {"Spanish", 34},    {"French", 14},
+                                                 {"Italian", 21}, {"Portuguese", 28}, {"German", 15},
+                                                 {"Russian", 30}, {"Indonesian", 20}};
+  Localization& localization = Launch("en");
+  const auto header = Texts::CSVReader::ReadLines(Texts::TextTable::Load("Texts").text).at(0);
+  ASSERT_EQ(header.size(), 1 + std::size(offered));
+  ASSERT_EQ(localization.languages().size(), std::size(offered));
+  for (std::size_t i = 0; i < std::size(offered); ++i) {
+    const auto& [name, number] = offered[i];
+    EXPECT_EQ(static_cast<int>(localization.language()), number) << name;
+    EXPECT_EQ(LanguageName(localization.language()), name);
+    EXPECT_EQ(ParseLanguage(name), localization.language()) << name;
+    EXPECT_EQ(header[1 + i], name) << "the bundled table's column " << 1 + i;
+    localization.NextLanguage();
+    EXPECT_EQ(Preferences::GetInt("Language", -1), offered[(i + 1) % std::size(offered)].second) << "after " << name;
+  }
+  EXPECT_EQ(static_cast<int>(SystemLanguage::Unknown), 43);
 }
 
 TEST_F(LocalizationTest, SteppingWrapsBothWays) {

@@ -33,24 +33,45 @@ class MonetizationTest : public AdNetworksTest {
   std::string Contents(const char* file) const { return Files::Read(dataFolder.Path() / file).value_or(""); }
 };
 
+// The seven whole times and limits of the ad settings are clamped at 0, while the gap and the two fields that nothing
+// reads keep what came; a negative banner setting turns to 1, or to 30 seconds for the time on screen.
 TEST_F(MonetizationTest, RemoteSettingsKeepTheDefaultsOfWhatTheyLeaveOutAndClampNegatives) {
-  auto& object =
-      LaunchWith<RemoteAdsConfigurationSetter, CollapsibleBannerManager, RemoteCollapsableBannerConfigurationSetter>(
-          R"({"AdSettings": {"TimeNoAds": -5, "TimeHighCPM": 40, "RAM_Limit_GB": -1, "TimeBetweenFullScreenAds": -1},
-          "CollapsibleSettings": {"StartingGame": -3, "MaxSecondsInGame": 9}})");
-  Settle();
-  object.Get<RemoteAdsConfigurationSetter>()->SetAdsConfigurationFromRemote();
+  using Ads = std::tuple<int, int, int, int, int, int, int, float, int, int>;
+  using Banners = std::tuple<int, int, int, int>;
+  struct Case {
+    const char* remote;
+    Ads ads;  // in the order of the record's fields
+    Banners banners;
+  };
+  const Case cases[] = {
+      {R"({"AdSettings": {"TimeNoAds": -5, "TimeHighCPM": 40, "RAM_Limit_GB": -1, "TimeBetweenFullScreenAds": -1},
+          "CollapsibleSettings": {"StartingGame": -3, "MaxSecondsInGame": 9}})",
+       {0, 40, 0, 0, 0, 0, 0, -1, 0, -1},
+       {1, 1, 2, 9}},
+      {R"({"AdSettings": {"TimeMediumCPM": -1, "LowEndTimeNoAds": -2, "LowEndTimeHighCPM": -3,
+          "LowEndTimeMediumCPM": -4, "ActionWithANR": -5, "NativeAdOrder": -6},
+          "CollapsibleSettings": {"Enabled": -1, "Frequency": -1, "MaxSecondsInGame": -9}})",
+       {0, 0, 0, 2, 0, 0, 0, 30, -5, -6},
+       {1, 2, 1, 30}},
+  };
+  for (const Case& c : cases) {
+    auto& object =
+        LaunchWith<RemoteAdsConfigurationSetter, CollapsibleBannerManager, RemoteCollapsableBannerConfigurationSetter>(
+            c.remote);
+    Settle();
+    object.Get<RemoteAdsConfigurationSetter>()->SetAdsConfigurationFromRemote();
 
-  const auto& config = ads->AdsConfig();
-  EXPECT_EQ(std::tuple(config.TimeNoAds, config.TimeHighCPM, config.RAM_Limit_GB), std::tuple(0, 40, 0));
-  EXPECT_EQ(config.TimeBetweenFullScreenAds, -1);
-  EXPECT_EQ(std::tuple(config.TimeMediumCPM, config.LowEndTimeNoAds, config.LowEndTimeHighCPM,
-                       config.LowEndTimeMediumCPM, config.ActionWithANR, config.NativeAdOrder),
-            std::tuple(0, 0, 0, 0, 0, -1))
-      << "what the remote value leaves out";
-  const auto& banners = CollapsibleBannerManager::Instance()->_collapsibleBannerConfig;
-  EXPECT_EQ(std::tuple(banners.StartingGame, banners.Frequency, banners.MaxSecondsInGame), std::tuple(1, 2, 9));
-  EXPECT_EQ(Log::ErrorCount(), 0);
+    const auto& config = ads->AdsConfig();
+    EXPECT_EQ(Ads(config.TimeNoAds, config.TimeHighCPM, config.TimeMediumCPM, config.RAM_Limit_GB,
+                  config.LowEndTimeNoAds, config.LowEndTimeHighCPM, config.LowEndTimeMediumCPM,
+                  config.TimeBetweenFullScreenAds, config.ActionWithANR, config.NativeAdOrder),
+              c.ads)
+        << c.remote;
+    const auto& banners = CollapsibleBannerManager::Instance()->_collapsibleBannerConfig;
+    EXPECT_EQ(Banners(banners.Enabled, banners.StartingGame, banners.Frequency, banners.MaxSecondsInGame), c.banners)
+        << c.remote;
+    EXPECT_EQ(Log::ErrorCount(), 0);
+  }
 }
 
 TEST_F(MonetizationTest, UnreadableAdSettingsGiveTheDefaultsAndAnError) {
@@ -79,7 +100,9 @@ TEST_F(MonetizationTest, ARemoteMemberOfTheWrongKindGivesAllTheDefaultsAndSaysSo
         << member;
     EXPECT_TRUE(Logged("ERROR retrieving json from RemoteConfig with key 'AdSettings'")) << member;
     const auto& banners = CollapsibleBannerManager::Instance()->_collapsibleBannerConfig;
-    EXPECT_EQ(std::tuple(banners.StartingGame, banners.Frequency), std::tuple(2, 2)) << member;
+    EXPECT_EQ(std::tuple(banners.Enabled, banners.StartingGame, banners.Frequency, banners.MaxSecondsInGame),
+              std::tuple(1, 2, 2, 30))
+        << member;
     EXPECT_TRUE(
         Logged("CollapsibleBannerManager: Error retrieving json from RemoteConfig with key "
                "'CollapsibleSettings'"))

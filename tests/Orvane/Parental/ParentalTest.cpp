@@ -1,3 +1,7 @@
+#include <fmt/chrono.h>
+
+#include <ctime>
+
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Graphics/Screen.h"
@@ -60,8 +64,11 @@ struct ParentalTest : AdNetworksTest {
   std::vector<std::string> opened;
 };
 
+// The year of the device's own calendar, read apart from the gate.
+int ThisYear() { return std::stoi(fmt::format("{:%Y}", fmt::localtime(std::time(nullptr)))); }
+
 TEST_F(ParentalTest, TheGateLetsInOnlyTheYearsOfGrownUps) {
-  const int year = AgeVerification::CurrentYear();
+  const int year = ThisYear();
   const std::pair<int, const char*> cases[] = {
       {year - 18, "pass"}, {year - 17, "shake"}, {year - 120, "pass"}, {year - 121, "shake"},
       {year + 3, "shake"}, {year - 40, "pass"},  {0, "shake"},
@@ -81,7 +88,7 @@ TEST_F(ParentalTest, AGateClosedWithoutAYearForgetsWhatAskedForIt) {
   Settle();
   Click("Second");
   EXPECT_EQ(gate->solution->Text(), "") << "each opening starts empty";
-  for (const char digit : std::to_string(AgeVerification::CurrentYear() - 30)) gate->PutChar(digit - '0');
+  for (const char digit : std::to_string(ThisYear() - 30)) gate->PutChar(digit - '0');
   EXPECT_EQ(ran, "Second");
   EXPECT_FALSE(gate->popup().isOpen());
 }

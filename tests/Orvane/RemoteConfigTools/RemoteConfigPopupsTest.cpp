@@ -117,6 +117,23 @@ TEST_F(RemotePopupsTest, OnlyTheSetsOfTheRaisedMomentAreTestedAndAnUnknownMoment
   EXPECT_THAT(Events(), HasSubstr(R"("id":"P","moment":"none")"));
 }
 
+// The remote value names each moment, and the event of an opened popup names it back the same way.
+TEST_F(RemotePopupsTest, EachMomentIsKnownByItsNameAndOpensOnlyItsOwnPopups) {
+  const char* const names[] = {"start_app", "game_finish", "back_to_menu", "after_ad", "before_ad"};
+  ASSERT_EQ(std::size(names), kGameMomentCount);
+  for (int named = 0; named < kGameMomentCount; ++named) {
+    Begin(fmt::format(R"({{"popups": [{{"name": "P", "anyConditions": [{{"game_moment": "{}"}}]}}]}})", names[named]));
+    Add("P");
+    Settle();
+    for (int raised = 0; raised < kGameMomentCount; ++raised) {
+      if (raised == named) continue;
+      EXPECT_EQ(manager->InvokeGameMoment(GameMoment(raised)), 0) << names[raised] << " for " << names[named];
+    }
+    EXPECT_EQ(manager->InvokeGameMoment(GameMoment(named)), 1) << names[named];
+    EXPECT_THAT(Events(), HasSubstr(fmt::format(R"("moment":"{}")", names[named])));
+  }
+}
+
 TEST_F(RemotePopupsTest, AnyComponentMayListenToOneMomentUntilItUnsubscribes) {
   Begin(R"({"popups": []})");
   Settle();

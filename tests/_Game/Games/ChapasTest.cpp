@@ -12,7 +12,7 @@
 namespace Chapas {
 namespace {
 
-constexpr float kReach = Ctrl_TiradorChapas::kReach;
+constexpr float kReach = 5.968358f;  // the computer's reach, and a full shot's travel
 
 struct ChapasTest : AppTest {
   ChapasTest() { Start(Juego::Chapas); }

@@ -9,6 +9,7 @@
 #include "_Game/Games/9_Pinball/Ctrl_PinballBola.h"
 #include "_Game/Games/9_Pinball/Ctrl_PinballBumper.h"
 #include "_Game/Games/9_Pinball/Layout.h"
+#include "_Game/Games/Tuning.h"
 
 namespace Pinball {
 namespace {
@@ -38,6 +39,18 @@ struct PinballTest : AppTest {
     return App().Until([] { return Manager().IsLive(); }, 2);
   }
 };
+
+TEST_F(PinballTest, TheTuningNumbersAreTheRulesOwn) {
+  Begin();
+  ExpectTuning({{"goals that lose", Game().puntosMax, 5},
+                {"speed limit", Ball().velMax, 10},
+                {"speed limit at a serve", Ball().velMaxIni, 10},
+                {"its growth in a second", Ball().velMaxDelta, 0.1},
+                {"cannon's spin", std::abs(Cannon().velRotacion), 180}});
+  for (const Ctrl_PinballBarra* flipper : Scenes::FindAll<Ctrl_PinballBarra>()) {
+    ExpectTuning({{"flipper's swing", flipper->velRotacion, 150}, {"computer's reach", flipper->distMaxIA, 1.4}});
+  }
+}
 
 TEST_F(PinballTest, TheScorerIsServedTheMiddlePiecesTakeTurnsAndFiveGoalsAgainstLose) {
   Begin();

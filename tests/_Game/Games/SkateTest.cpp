@@ -10,6 +10,7 @@
 #include "_Game/Games/3_Skate/HR_RunButton.h"
 #include "_Game/Games/3_Skate/HR_TrackManager.h"
 #include "_Game/Games/3_Skate/HR_TrackPart.h"
+#include "_Game/Games/Tuning.h"
 #include "_Game/Scripts/GameManager/GameManager_Sports.h"
 
 namespace Skate {
@@ -48,6 +49,25 @@ struct SkateTest : AppTest {
     return Track().m_speed;
   }
 };
+
+// The computer's pace and the cost of a hit come by difficulty, from the easiest (0) to the hardest (4).
+TEST_F(SkateTest, TheTuningNumbersAreTheRulesOwn) {
+  const auto& game = Game();
+  ExpectTuning({{"track parts to the finish", game.m_trackPartsToFinish, 25},
+                {"parts between obstacles", game.m_obstacleInterval, 3},
+                {"scroll for a unit of speed", game.m_baseMovement, 150},
+                {"highest target speed", game.m_speedLimit, 5},
+                {"speed change in a step", game.m_speedChangePace, 0.005},
+                {"first scenery layer's divisor", game.parallaxSpeedDivisor1, 2000},
+                {"second scenery layer's divisor", game.parallaxSpeedDivisor2, 3000},
+                {"player 1's scroll multiplier", Track(1).speedMult, 2},
+                {"player 2's scroll multiplier", Track(2).speedMult, 2}});
+  const float taps[] = {0.3f, 0.27f, 0.24f, 0.21f, 0.18f}, hits[] = {0.32f, 0.29f, 0.26f, 0.23f, 0.2f};
+  for (int difficulty = 0; difficulty < 5; ++difficulty) {
+    EXPECT_FLOAT_EQ(game.m_IApressRates.at(difficulty), taps[difficulty]) << "computer's taps at " << difficulty;
+    EXPECT_FLOAT_EQ(game.m_obstacleHitPenalties.at(difficulty), hits[difficulty]) << "hit's cost at " << difficulty;
+  }
+}
 
 TEST_F(SkateTest, ThePaceOfTapsSetsTheTargetAndWithoutThemTheHorseHalts) {
   Game().PressRunButton(1);

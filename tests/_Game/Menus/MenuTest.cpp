@@ -140,6 +140,21 @@ TEST_F(MenuTest, TapsAreReported) {
   EXPECT_THAT(taps, testing::ElementsAre(HasSubstr(NameOf(kGame)), HasSubstr("TwoPlayers")));
 }
 
+// The remote layout names the cards by these names, and taps on them are reported by the same; the list holds the
+// games in the order of their numbers.
+TEST_F(MenuTest, EachGamesCardHasTheNameThatTheRemoteLayoutUses) {
+  const char* const names[] = {"Bichos",     "Sokatira", "Globo", "Skate",      "Submarino",
+                               "Pillapilla", "Chapas",   "Comba", "Asteroides", "Pinball"};
+  GoToMenu(App());
+  Wait(0.1);
+  const auto cards = Scenes::FindAll<GameButton>();
+  ASSERT_EQ(cards.size(), std::size(names));
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    EXPECT_EQ(cards[i]->Object().name, names[i]) << "card " << i;
+    EXPECT_EQ(static_cast<int>(cards[i]->game), static_cast<int>(i)) << names[i];
+  }
+}
+
 TEST_F(MenuTest, TheRemoteLayoutHidesAndReordersTheCards) {
   const auto& games = Catalogue().gamesInfo;
   const std::string first = NameOf(games.front().game), last = NameOf(games.back().game);
