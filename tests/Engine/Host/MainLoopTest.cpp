@@ -157,9 +157,13 @@ TEST_F(MainLoop, FramesComeNoFasterThanTheTargetRateAndLastWhatTheWallClockSays)
 }
 
 // A finger, the mouse and the phone's back key, each as the system reports it, are seen by the next frame where
-// drive's `down` and `key` would put them: fingers from the bottom left, the back key as Escape.
-TEST_F(MainLoop, TouchesClicksAndTheBackKeyReachScriptsAsDriveGivesThem) {
+// drive's `down` and `key` would put them: fingers from the bottom left, the back key as Escape. The system's warning
+// of low memory reaches scripts too.
+TEST_F(MainLoop, TouchesClicksKeysAndWarningsReachScripts) {
   Watcher& watcher = Open();
+  int warnings = 0;
+  Device::Current().onLowMemory.Add(watcher, [&warnings] { ++warnings; });
+  Push({.type = SDL_APP_LOWMEMORY});
   SDL_Event finger{.type = SDL_FINGERDOWN};
   finger.tfinger.fingerId = 7;
   finger.tfinger.x = 0.25f;
@@ -186,6 +190,20 @@ TEST_F(MainLoop, TouchesClicksAndTheBackKeyReachScriptsAsDriveGivesThem) {
                                             Screen::FromWindowFraction({0.75f, 0.25f})))
       << "a finger or the mouse landed elsewhere than where drive would put it";
   EXPECT_TRUE(escape) << "the phone's back key was not seen as Escape";
+  EXPECT_EQ(warnings, 1) << "the system's warning of low memory did not reach scripts";
+}
+
+// The desktop may resize the window at any moment, and the screen that scripts see follows it from the next frame.
+TEST_F(MainLoop, AResizedWindowIsMeasuredAgain) {
+  constexpr glm::ivec2 kWider{216, 192};
+  Watcher& watcher = Open();
+  watcher.onFrame = [&](const Watcher& watcher) {
+    // The only window, and the first since the video started.
+    if (watcher.frames.size() == 1) SDL_SetWindowSize(SDL_GetWindowFromID(1), kWider.x, kWider.y);
+  };
+  watcher.done = [&](const Watcher& watcher) { return watcher.frames.size() > 1; };
+  Run(watcher);
+  EXPECT_EQ(Screen::WindowSize(), Vec2(kWider)) << "the screen kept the size that the window had before";
 }
 
 }  // namespace
