@@ -15,10 +15,12 @@ namespace fs = std::filesystem;
 
 // Starts the game in `folder`, with `environment` and no display, until it has saved its settings somewhere in
 // `folder`; then asks it to quit as the desktop does when the user logs out, and gives its exit status. What it said
-// is in the file "said".
+// is in the file "said". In the sanitizer build the graphics driver leaves allocations of its own at exit, which
+// are no concern here.
 int PlayUntilSaved(const fs::path& folder, const std::string& environment, const std::string& arguments = "") {
   const std::string command = fmt::format(
-      "cd '{}' && (env {} SDL_VIDEODRIVER=offscreen timeout -k 1 20 '{}' {} > said 2>&1 & game=$!; "
+      "cd '{}' && (env {} SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=intercept_tls_get_addr=0:detect_leaks=0 "
+      "timeout -k 1 20 '{}' {} > said 2>&1 & game=$!; "
       "for i in $(seq 150); do [ -n \"$(find . -name {})\" ] && break; sleep 0.1; done; kill -TERM $game; wait $game)",
       folder.string(), environment, GAME_PROGRAM, arguments, Preferences::kFileName);
   const int status = std::system(command.c_str());
