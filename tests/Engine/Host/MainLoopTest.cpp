@@ -156,39 +156,57 @@ TEST_F(MainLoop, FramesComeNoFasterThanTheTargetRateAndLastWhatTheWallClockSays)
   EXPECT_NEAR(last.real - first.real, wall, kSlack) << "the frames' lengths are not the wall clock's";
 }
 
-// A finger, the mouse and the phone's back key, each as the system reports it, are seen by the next frame where
-// drive's `down` and `key` would put them: fingers from the bottom left, the back key as Escape. The system's warning
-// of low memory reaches scripts too.
+SDL_Event Finger(Uint32 type, Vec2 fromTopLeft) {
+  SDL_Event event{.type = type};
+  event.tfinger = {.type = type, .fingerId = 7, .x = fromTopLeft.x, .y = fromTopLeft.y};
+  return event;
+}
+
+SDL_Event Click(Uint32 type, glm::ivec2 pixel) {
+  SDL_Event event{.type = type};
+  const Uint8 state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  event.button = {.type = type, .button = SDL_BUTTON_LEFT, .state = state, .x = pixel.x, .y = pixel.y};
+  return event;
+}
+
+// A finger, the mouse, the wheel and the phone's back key, each as the system reports it, are seen by the next frame
+// as drive's commands give them: touches from the bottom left and ended when let go, wheel notches up as positive,
+// the back key as Escape. The system's warning of low memory reaches scripts too.
 TEST_F(MainLoop, TouchesClicksKeysAndWarningsReachScripts) {
+  constexpr glm::ivec2 kPixel{81, 144};  // of 108x192, from the top left
   Watcher& watcher = Open();
   int warnings = 0;
   Device::Current().onLowMemory.Add(watcher, [&warnings] { ++warnings; });
   Push({.type = SDL_APP_LOWMEMORY});
-  SDL_Event finger{.type = SDL_FINGERDOWN};
-  finger.tfinger.fingerId = 7;
-  finger.tfinger.x = 0.25f;
-  finger.tfinger.y = 0.25f;  // from the top
-  Push(finger);
-  SDL_Event click{.type = SDL_MOUSEBUTTONDOWN};
-  click.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 81, .y = 144};
-  Push(click);
+  Push(Finger(SDL_FINGERDOWN, {0.25f, 0.25f}));
+  Push(Click(SDL_MOUSEBUTTONDOWN, kPixel));
+  SDL_Event wheel{.type = SDL_MOUSEWHEEL};
+  wheel.wheel = {.type = SDL_MOUSEWHEEL, .y = 2, .preciseY = 2};
+  Push(wheel);
   SDL_Event back{.type = SDL_KEYDOWN};
   back.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.scancode = SDL_SCANCODE_AC_BACK}};
   Push(back);
 
   std::vector<Vec2> touched;
-  bool escape = false;
-  watcher.onFrame = [&](Watcher&) {
-    if (!touched.empty()) return;
+  bool escape = false, letGo = false;
+  float notches = 0;
+  watcher.onFrame = [&](const Watcher& watcher) {
+    if (watcher.frames.size() == 2) letGo = std::ranges::all_of(Input::Touches(), &Touch::Over);
+    if (watcher.frames.size() != 1) return;
     for (const Touch& touch : Input::Touches()) touched.push_back(touch.position);
     escape = Input::Pressed(Key::Escape);
+    notches = Input::Wheel();
+    Push(Finger(SDL_FINGERUP, {0.25f, 0.25f}));
+    Push(Click(SDL_MOUSEBUTTONUP, kPixel));
   };
-  watcher.done = [](const Watcher&) { return true; };
+  watcher.done = [](const Watcher& watcher) { return watcher.frames.size() == 2; };
   Run(watcher);
 
   EXPECT_THAT(touched, testing::ElementsAre(Screen::FromWindowFraction({0.25f, 0.75f}),
                                             Screen::FromWindowFraction({0.75f, 0.25f})))
       << "a finger or the mouse landed elsewhere than where drive would put it";
+  EXPECT_TRUE(letGo) << "a finger or the mouse that was let go is still down";
+  EXPECT_EQ(notches, 2) << "the wheel turned the other way or not at all";
   EXPECT_TRUE(escape) << "the phone's back key was not seen as Escape";
   EXPECT_EQ(warnings, 1) << "the system's warning of low memory did not reach scripts";
 }
