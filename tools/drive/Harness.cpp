@@ -22,9 +22,8 @@ RunSettings Harness::Settings() {
 
 void Harness::RunFrame() {
   ++frames_;
-  if (InBackground()) return runtime_.PassTimeAway(1.0 / options_.fps);
-  if (!options_.draw) return runtime_.RunFrame(1.0 / options_.fps);
-  runtime_.RunFrame(1.0 / options_.fps, [this] { options_.draw(Display()); });
+  if (!options_.draw) return timekeeper_.Advance(Elapsed());
+  timekeeper_.Advance(Elapsed(), [this] { options_.draw(Display()); });
 }
 
 void Harness::Wait(double seconds) {

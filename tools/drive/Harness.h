@@ -6,6 +6,7 @@
 
 #include "Engine/Host/Application.h"
 #include "Engine/Host/Runtime.h"
+#include "Engine/Host/Timekeeper.h"
 #include "Engine/Host/Window.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Storage/TempFolder.h"
@@ -56,6 +57,7 @@ class Harness {
   TempFolder tempFolder_;
   std::vector<std::string> openedUrls_;
   Runtime runtime_;
+  Timekeeper timekeeper_{runtime_, 0};  // on the virtual clock, as the window's loop is on the wall clock
   std::optional<Window> window_;
   std::int64_t frames_ = 0;
 };

@@ -11,6 +11,7 @@
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Host/Device.h"
 #include "Engine/Host/Runtime.h"
+#include "Engine/Host/Timekeeper.h"
 #include "Engine/Host/Window.h"
 #include "Engine/Input/Input.h"
 
@@ -53,6 +54,8 @@ void FeedFinger(const SDL_TouchFingerEvent& event) {
 
 void KeepScreenAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 
+double Seconds(WallClock::time_point time) { return Duration(time.time_since_epoch()).count(); }
+
 class Loop {
  public:
   Loop(Runtime& runtime, Window& window) : runtime_(runtime), window_(window) {}
@@ -69,15 +72,14 @@ class Loop {
  private:
   void RunFrame() {
     const auto now = WallClock::now();
-    runtime_.RunFrame(Duration(now - std::exchange(lastFrame_, now)).count(), [this] { Show(); });
+    timekeeper_.Advance(Seconds(now), [this] { Show(); });
     std::this_thread::sleep_until(now + Duration(kPacingSlack / Application::TargetFrameRate()));
   }
 
   // Time in the background is no part of any frame, but real time counts it.
   void SleepUntilEvent() {
     if (!Application::QuitRequested()) waitsForEvents_ ? void(SDL_WaitEvent(nullptr)) : SDL_Delay(kIdleLook);
-    const auto now = WallClock::now();
-    runtime_.PassTimeAway(Duration(now - std::exchange(lastFrame_, now)).count());
+    timekeeper_.Advance(Seconds(WallClock::now()));
   }
 
   void Show() {
@@ -124,7 +126,7 @@ class Loop {
 
   Runtime& runtime_;
   Window& window_;
-  WallClock::time_point lastFrame_ = WallClock::now();
+  Timekeeper timekeeper_{runtime_, Seconds(WallClock::now())};
   // Drivers with no display cannot block for an event: SDL would look for one every millisecond instead.
   bool waitsForEvents_ = !std::set<std::string_view>{"offscreen", "dummy"}.contains(SDL_GetCurrentVideoDriver());
 };

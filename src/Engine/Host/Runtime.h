@@ -17,7 +17,7 @@ class Runtime {
 
   // An app switch. No frames run in the background.
   void SetInBackground(bool inBackground);
-  // Time spent in the background: real time moves on and game time stands still. Whoever runs the frames calls it.
+  // Time spent in the background: real time moves on and game time stands still. A Timekeeper calls it.
   void PassTimeAway(double seconds);
   bool InBackground() const { return inBackground_; }
 
