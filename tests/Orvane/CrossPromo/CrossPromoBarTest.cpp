@@ -4,6 +4,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/GridLayout.h"
 #include "Orvane/CrossPromo/CrossPromoTest.h"
+#include "Support/Shares.h"
 #include "Support/TestServer.h"
 
 namespace Orvane::CrossPromo {
@@ -140,6 +141,25 @@ TEST_F(Bar, ATapMayOpenTheGameItself) {
   Boxes().at(0)->Click();
   EXPECT_THAT(opened, ElementsAre("https://example.org/?id=A&pcn=CP_BNR.R%26F"));
   EXPECT_THAT(recorder->events, IsEmpty());
+}
+
+// Of the icons that loaded, each is the one that dances alike.
+TEST_F(Bar, TheDancingIconIsDrawnAlikeFromTheIcons) {
+  constexpr int kVisits = 300;
+  LaunchWithGames({Game("A", 1), Game("B", 2), Game("C", 3)});
+  auto& bar = Show(1000);
+  std::array<int, 3> dances{};
+  for (int visit = 0; visit < kVisits; ++visit) {
+    const auto boxes = Boxes();
+    ASSERT_EQ(boxes.size(), dances.size());
+    ASSERT_EQ(std::ranges::count_if(boxes, Dances), 1) << "one icon dances";
+    ++dances[std::ranges::find_if(boxes, Dances) - boxes.begin()];
+    bar.Object().Restart();
+    RunFrames(3);
+  }
+  for (std::size_t icon = 0; icon < dances.size(); ++icon) {
+    ExpectShare(dances[icon], kVisits, 1.0 / dances.size(), fmt::format("icon {} dancing", icon));
+  }
 }
 
 }  // namespace

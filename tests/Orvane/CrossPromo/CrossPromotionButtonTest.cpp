@@ -1,6 +1,7 @@
 #include "Orvane/CrossPromo/CrossPromoTest.h"
 #include "Orvane/CrossPromo/MultipleCrossPromotionButton.h"
 #include "Orvane/CrossPromo/SingleCrossPromotionButton.h"
+#include "Support/Shares.h"
 
 namespace Orvane {
 namespace {
@@ -74,6 +75,26 @@ TEST_F(PromoButton, TheDrawFollowsTheWeights) {
   // A weight of 0 is drawn only when nothing at all is left to take off the draw.
   for (const auto& [u, weight] : {std::pair{0.0f, 0}, {0.01f, 5}}) {
     EXPECT_EQ(MultipleCrossPromotionButton::Pick({{.prob = 0}, {.prob = 5}, {.prob = 0}}, u).prob, weight) << u;
+  }
+}
+
+// Each button draws for itself, and over many buttons each entry is drawn by its share of the weights.
+TEST_F(PromoButton, ManyButtonsDrawTheEntriesByTheirWeights) {
+  constexpr int kButtons = 600;
+  Launch(R"({"list": [{"link": "https://example.org/a", "prob": 10, "nombre": "A"},
+                      {"link": "https://example.org/b", "prob": 60, "nombre": "B"},
+                      {"link": "https://example.org/c", "prob": 30, "nombre": "C"}]})");
+  std::vector<MultipleCrossPromotionButton*> promos;
+  for (int each = 0; each < kButtons; ++each) {
+    promos.push_back(&Add<MultipleCrossPromotionButton>());
+    promos.back()->remoteConfig_key_android = "list";
+  }
+  RunFrames(5);
+  for (const auto* promo : promos) promo->button->onClick.Raise();
+  ASSERT_EQ(recorder->events.size(), std::size_t(kButtons));
+  for (const auto& [name, weight] : {std::pair{"A", 10}, {"B", 60}, {"C", 30}}) {
+    const auto picks = std::ranges::count(recorder->events, fmt::format("more_games game={}", name));
+    ExpectShare(int(picks), kButtons, weight / 100.0, fmt::format("entry {} of weight {}", name, weight));
   }
 }
 

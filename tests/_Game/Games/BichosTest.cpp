@@ -3,6 +3,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Input/Input.h"
 #include "Support/AppTest.h"
+#include "Support/Shares.h"
 #include "_Game/Games/0_Bichos/Ctrl_CreadorPelotas.h"
 #include "_Game/Games/0_Bichos/Ctrl_Hipo.h"
 #include "_Game/Games/0_Bichos/Ctrl_IndicadorPuntosHipo.h"
@@ -298,6 +299,33 @@ TEST_F(BichosTest, EachBiteSoundsABiteAndWhatItAte) {
                         {"a ball with the rival's face", eat(1, Character::Fenn), {bite, clips.audio1Puntos.name}},
                         {"a ball worth nothing", eat(0, Character::None), {bite, clips.audioNPuntos.name}}},
                        1);
+}
+
+// A spawner draws each of its six templates alike: three plain balls, one with each face and one of mud.
+TEST_F(BichosTest, ASpawnerDrawsEachKindOfBallByItsShareOfTheMix) {
+  constexpr int kBalls = 600;
+  Start(Juego::Bichos);
+  for (auto* spawner : Scenes::FindAll<Ctrl_CreadorPelotas>()) spawner->StopRoutines();
+  EmptyPond();
+  Game().maxPelotas = kBalls;
+  auto& spawner = *Scenes::Find<Ctrl_CreadorPelotas>();
+  for (int ball = 0; ball < kBalls; ++ball) spawner.CrearPelota();
+  spawner.StopRoutines();  // each try started the wait for the next
+  ASSERT_EQ(Game().lPelotas.size(), std::size_t(kBalls));
+  const struct {
+    const char* kind;
+    int value;
+    Character face;
+    double share;
+  } kinds[] = {{"plain", 1, Character::None, 3.0 / 6},
+               {"Rook's", 1, Character::Rook, 1.0 / 6},
+               {"Fenn's", 1, Character::Fenn, 1.0 / 6},
+               {"mud", 0, Character::None, 1.0 / 6}};
+  for (const auto& [kind, value, face, share] : kinds) {
+    const auto count = std::ranges::count_if(
+        Game().lPelotas, [&](const auto& ball) { return ball->iValor == value && ball->characterTarget == face; });
+    ExpectShare(int(count), kBalls, share, fmt::format("a {} ball", kind));
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Time.h"
 #include "Support/AppTest.h"
+#include "Support/Shares.h"
 #include "Support/TestKeyCases.h"
 #include "_Game/Games/7_Comba/Ctrl_CarrilJumpRope.h"
 #include "_Game/Games/7_Comba/Ctrl_SaltoJumpRope.h"
@@ -250,6 +251,57 @@ TEST_F(CombaTest, FennAsPlayerOneTakesTheBottomEndItsColourAndItsHits) {
   Press();
   EXPECT_TRUE(Game().animators[1]->IsIn("play"));
   EXPECT_FALSE(Game().animators[0]->IsIn("play"));
+}
+
+// The first piece of a spawn takes any lane alike, and a second, in 19 spawns of 100, any other lane alike.
+TEST_F(CombaTest, EachLaneTakesItsShareOfThePieces) {
+  constexpr int kSpawns = 400;
+  StartEmpty();
+  std::array<int, kLanes> pieces{};
+  for (int spawn = 0; spawn < kSpawns; ++spawn) {
+    Game().CrearSaltoAleatorio();
+    for (int number = 1; number <= kLanes; ++number) {
+      pieces[number - 1] += std::exchange(Lane(1, number).lSaltos, {}).size();
+      Lane(2, number).lSaltos.clear();
+    }
+  }
+  // A lane has the first piece one spawn in four, and the second in a third of the second pieces of the other three.
+  constexpr double kShare = 1.0 / kLanes + 0.19 * (kLanes - 1) / kLanes / (kLanes - 1);
+  for (int number = 1; number <= kLanes; ++number) {
+    ExpectShare(pieces[number - 1], kSpawns, kShare, fmt::format("a piece in lane {}", number));
+  }
+}
+
+// With its timing off, the computer presses as often before a piece reaches its button as after, and as often within
+// half its error of the right time as beyond it.
+TEST_F(CombaTest, TheComputersTimingErrorFallsEvenlyOnBothSidesOfTheButton) {
+  constexpr int kPieces = 200;
+  constexpr float kError = 0.5f;
+  options.fps = 120;
+  StartEmpty(ModoJuego::Solo);
+  Game().fProbCPU = 100;
+  Game().fErrorCPUTiempo = kError;
+  Game().puntosGanar = std::numeric_limits<int>::max();
+  Ref<Ctrl_SaltoJumpRope> piece;
+  std::optional<float> ahead;  // how far the piece still had to go to its button when it was hit
+  Game().onHit.Add(*this, [&piece, &ahead](const Ctrl_gameJumpRope::Hit&) {
+    const Vec2 button = piece->carril->goBoton->Position(), start = piece->carril->goPosInicio->Position();
+    ahead = glm::dot(button - piece->Object().Position(), Normalized(button - start));
+  });
+  int late = 0, wide = 0;
+  for (int each = 0; each < kPieces; ++each) {
+    auto& lane = Lane(2, 1 + each % kLanes);
+    lane.CrearSalto();
+    piece = lane.lSaltos.back();
+    ahead.reset();
+    ASSERT_TRUE(App().Until([&piece] { return piece->tocandoBoton; }, 5));
+    const float reach = glm::length(lane.goBoton->Position() - piece->Object().Position());
+    ASSERT_TRUE(App().Until([&ahead] { return ahead.has_value(); }, 5)) << "the computer hits its piece";
+    late += *ahead < 0;
+    wide += std::abs(*ahead) > kError / 2 * reach;
+  }
+  ExpectShare(late, kPieces, 0.5, "a press after the piece reaches the button");
+  ExpectShare(wide, kPieces, 0.5, "a press off by more than half the error");
 }
 
 }  // namespace

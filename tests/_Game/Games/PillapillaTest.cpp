@@ -428,5 +428,32 @@ TEST_F(PillapillaTest, TheCapAndEachBootAreDrawnAlikeFromThePointsAndNeverTogeth
   }
 }
 
+// Looking for the cap it makes for any of the possible points alike, and fleeing with it for any escape point alike.
+TEST_F(PillapillaTest, TheComputerPicksItsSearchAndEscapePointsAlike) {
+  constexpr int kDraws = 600;
+  Begin(ModoJuego::Solo);
+  const struct {
+    const char* what;
+    IA_Corredor::estado state;
+    const std::vector<Ref<GameObject>>& points;
+  } cases[] = {{"search", IA_Corredor::estado::buscando, Game().lPuntosPosibles},
+               {"escape", IA_Corredor::estado::escapando, Computer().lPuntosEscape}};
+  for (const auto& [what, state, points] : cases) {
+    Computer().estadoAct = state;
+    std::vector<int> picks(points.size());
+    for (int draw = 0; draw < kDraws; ++draw) {
+      Computer().RecalcularPosObj();
+      const auto pick =
+          std::ranges::find_if(points, [](const auto& point) { return point->Position() == Computer().goPosObj; }) -
+          points.begin();
+      ASSERT_LT(pick, std::ssize(points)) << "a target on a " << what << " point";
+      ++picks[pick];
+    }
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      ExpectShare(picks[i], kDraws, 1.0 / points.size(), fmt::format("{} point {}", what, i));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Pillapilla

@@ -411,5 +411,29 @@ TEST_F(PinballTest, TheOpeningServesEndAndTheMiddlePiecesWayAreDrawn) {
   ExpectShare(leftwards, kDraws, 0.49, "the middle piece sent to the left");
 }
 
+// The cannon fires at an angle drawn from the whole circle, so each quarter of it takes a quarter of the shots.
+TEST_F(PinballTest, TheCannonFiresEachQuarterOfTheCircleAlike) {
+  constexpr int kShots = 400;
+  Begin();
+  ASSERT_TRUE(AwaitServe());
+  Game().goBumper->SetActive(false);
+  Game().goCanon->SetActive(true);
+  std::array<int, 4> quarters{};
+  for (int shot = 0; shot < kShots; ++shot) {
+    Throw({0, -300});
+    Cannon().DispararBola();
+    ASSERT_TRUE(App().Until([] { return BallSpeed() > 1; }, 0.1)) << "the shot moves the ball";
+    // The shot is fired at 90 degrees past the angle drawn; the pull away from the centre line is too weak to turn
+    // the first step's motion by a degree.
+    const Vec2 way = Ball().body->Velocity();
+    const float drawn = std::fmod(glm::degrees(std::atan2(way.y, way.x)) - 90 + 720, 360.f);
+    ++quarters[std::min(int(drawn / 90), 3)];
+  }
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    ExpectShare(quarters[quarter], kShots, 0.25,
+                fmt::format("a shot between {} and {} degrees", 90 * quarter, 90 * (quarter + 1)));
+  }
+}
+
 }  // namespace
 }  // namespace Pinball

@@ -1,6 +1,7 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Time.h"
 #include "Support/AppTest.h"
+#include "Support/Shares.h"
 #include "_Game/Games/1_Sokatira/Ctrl_FuerzaTugWar.h"
 #include "_Game/Games/1_Sokatira/Ctrl_GameTugWar.h"
 
@@ -180,6 +181,36 @@ TEST_F(SokatiraAloneTest, TheComputerAimsAtTheMiddleAndMissesByItsError) {
       EXPECT_LT(worst, 0.75f);
     }
   }
+}
+
+// The computer's tap is as often early as late, and as often within half its error of the middle as beyond it.
+TEST_F(SokatiraAloneTest, TheComputersTimingErrorFallsEvenlyOnBothSidesOfTheMiddle) {
+  constexpr int kTaps = 200;
+  options.fps = 120;
+  Start(Juego::Sokatira, ModoJuego::Solo);
+  auto& game = *Scenes::Find<Ctrl_GameTugWar>();
+  auto& meter = *game.lBarrasMov[1];
+  game.lBarrasMov[0]->velMov = meter.velMov = 0;
+  meter.goFlecha->SetAt({meter.movXMax, 0});  // a tap at the end pulls nothing, so the match never ends
+  Wait(3);                                    // the taps aimed so far are done
+  const double frame = 1.0 / options.fps;
+  int late = 0, wide = 0;
+  for (int tap = 0; tap < kTaps; ++tap) {
+    meter.velMov = 290;  // a bounce takes it to the top speed, a third of a second from the middle
+    meter.pError = 0.5f;
+    meter.AumentarVelocidad();
+    const double aim = meter.movXMax / meter.velMov, from = Time::Now();
+    const float error = meter.pError;
+    meter.velMov = 0;
+    ASSERT_TRUE(App().Until([&meter] { return meter.clicked; }, 1)) << "the computer taps";
+    // The tap comes in the first frame at or after its time, on average half a frame late.
+    const double off = (Time::Now() - from - frame / 2) / aim - 1;
+    ASSERT_LE(std::abs(off), error + frame / aim) << "a tap within its error";
+    late += off > 0;
+    wide += std::abs(off) > error / 2;
+  }
+  ExpectShare(late, kTaps, 0.5, "a tap after the arrow reaches the middle");
+  ExpectShare(wide, kTaps, 0.5, "a tap off by more than half its error");
 }
 
 }  // namespace
