@@ -245,6 +245,19 @@ TEST_F(AdNetworksTest, BothSdksAreToldThatTheAppIsForChildren) {
               ElementsAre(Pair("collapsible", "bottom"), Pair("npa", "1")));
 }
 
+// LevelPlay takes the child flag as a text, either way, and its start is logged under its name.
+TEST_F(AdNetworksTest, LevelPlayIsToldTheChildFlagAsTextAndLogsItsStart) {
+  for (const bool childDirected : {true, false}) {
+    Launch();
+    auto& levelPlay = Use<LevelPlay, LocalLevelPlay>();
+    consent->m_tagForChildDirectedTreatment = childDirected;
+    Settle();
+    EXPECT_EQ(levelPlay.metaData["is_child_directed"], childDirected ? "true" : "false");
+    EXPECT_TRUE(Logged("[LEVELPLAY] Initializing..."));
+    EXPECT_TRUE(Logged("[LEVELPLAY] Initialization SUCCESS. Plugin version: stand-in"));
+  }
+}
+
 // Only a banner asks to be collapsible, and only at the top or bottom edge; a corner banner cannot collapse.
 TEST_F(AdNetworksTest, AdMobRequestsCarryTheExtrasOfTheirBannerAndTheChildFlag) {
   using Position = MobileAds::AdPosition;

@@ -56,6 +56,7 @@ TEST_F(ConsentTest, AManualFormWaitsToBeReleased) {
   Settle();
   EXPECT_FALSE(FormIsOpen());
   consent->ManualConsentFormToInitialize();
+  EXPECT_TRUE(Logged("[ConsentManager] Manual Consent Initialization"));
   Settle();
   Click(LocalConsentForm::kAccept);
   EXPECT_TRUE(consent->IsInitialized());
@@ -91,21 +92,46 @@ TEST_F(ConsentTest, EachStatusAfterAnUpdateIsLoggedAndDecidesWhetherTheFormShows
   }
 }
 
+// A failed update is written to the error log in two lines, the second naming the misconfiguration or, for any other
+// code, the unknown error as the logs have always spelt it; a form that fails is a plain line with the SDK's words.
 TEST_F(ConsentTest, OnlyAMisconfiguredPublisherPassesDespiteAFailure) {
   struct Case {
     Step failing;
     int updateError;
     InitializationStatus status;
+    std::vector<std::string> errors, lines;
   };
-  for (const Case& row : {Case{LocalUserMessaging::kUpdate, 3, InitializationStatus::PASS},
-                          Case{LocalUserMessaging::kUpdate, 2, InitializationStatus::FAIL},
-                          Case{LocalUserMessaging::kLoadForm, 0, InitializationStatus::PENDING},
-                          Case{LocalUserMessaging::kShowForm, 0, InitializationStatus::FAIL}}) {
+  const std::string loadFailed = "Error loading consent form. Error code: 1. Error msg:";
+  for (const Case& row :
+       {Case{LocalUserMessaging::kUpdate,
+             3,
+             InitializationStatus::PASS,
+             {"Error updating consent info. Error code: 3. Error msg:No connection",
+              "Error 3: Publishers misconfig. Initialize Ad System"}},
+        Case{LocalUserMessaging::kUpdate,
+             2,
+             InitializationStatus::FAIL,
+             {"Error updating consent info. Error code: 2. Error msg:No connection", "Error 2: Unkown"}},
+        Case{
+            LocalUserMessaging::kLoadForm, 0, InitializationStatus::PENDING, {}, {loadFailed + "No form is available"}},
+        Case{LocalUserMessaging::kShowForm,
+             0,
+             InitializationStatus::FAIL,
+             {},
+             {loadFailed + "The form could not be shown"}}}) {
     Launch("fr_FR");
+    std::vector<std::string> errors, lines;
+    struct : Referable {
+    } listener;  // hears this launch only
+    Log::OnLine().Add(listener, [&](Log::Level level, const std::string& line) {
+      if (!line.starts_with("[")) (level == Log::Level::Error ? errors : lines).push_back(line);  // not the service's
+    });
     Use<UserMessaging, LocalUserMessaging>().updateError.code = row.updateError;
     row.failing.Set(Outcome::Fail);
     Settle();
     EXPECT_EQ(consent->initializationStatus(), row.status) << row.failing.name;
+    EXPECT_EQ(errors, row.errors) << row.failing.name;
+    for (const std::string& line : row.lines) EXPECT_THAT(lines, testing::Contains(line)) << row.failing.name;
 
     row.failing.Set(Outcome::Succeed);
     RunSeconds(2);

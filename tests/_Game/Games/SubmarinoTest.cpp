@@ -16,6 +16,7 @@
 #include "_Game/Games/4_Submarino/Ctrl_PackMonedasJetpack.h"
 #include "_Game/Games/4_Submarino/FollowBar.h"
 #include "_Game/Games/4_Submarino/Scene.h"
+#include "_Game/Games/Tuning.h"
 
 namespace Submarino {
 namespace {
@@ -94,6 +95,17 @@ TEST_F(SubmarinoTest, ACoinCountsOnceAndAHitCostsFiveButNeverGoesBelowZero) {
   EXPECT_NEAR(missile->LocalPosition().x, pilot.x, 5);
   Wait(1.2);
   EXPECT_FALSE(missile);
+}
+
+// The scene gives the current and the computer's pace its own figures; these are what the code gives a lane without.
+TEST_F(SubmarinoTest, TheTuningNumbersAreTheRulesOwn) {
+  const Ctrl_GameJetpack game;
+  const Ctrl_JetpackUsuario pilot;
+  const Ctrl_MinaJetpack mine;
+  ExpectTuning({{"speed of mines and coins", game.fVelocidad, 150},
+                {"seconds between the computer's decisions", pilot.fActualizarCpu, 0.4},
+                {"lowest starting height", mine.minY, -280},
+                {"height that no piece starts at", mine.maxY, 280}});
 }
 
 // What touches a pilot shows its effect, stops touching, is heard, and a hazard shakes that pilot and not the other.
@@ -206,11 +218,14 @@ TEST_F(SubmarinoTest, ATiePlaysOnAndThePointThatBreaksItIsTheLastToCount) {
 
 TEST_F(SubmarinoTest, TheClockTicksTenTimesOnlyEvenWhenATieRunsLongPastZero) {
   StartEmpty();
-  int ticks = 0;
-  Audio::OnPlay().Add(Game(), [&ticks](const PlayedSound& sound) { ticks += sound.clip == Manager().clockAudio; });
+  std::vector<double> ticks;
+  Audio::OnPlay().Add(Game(), [&ticks](const PlayedSound& sound) {
+    if (sound.clip == Manager().clockAudio) ticks.push_back(Time::Now());
+  });
   Game().tRestante = 10.5f;
   Wait(25);
-  EXPECT_EQ(ticks, 10);
+  ASSERT_EQ(ticks.size(), 10u);
+  for (std::size_t i = 1; i < ticks.size(); ++i) EXPECT_NEAR(ticks[i] - ticks[i - 1], 1, 0.02) << "a second a tick";
   EXPECT_FALSE(Manager().gameEnd);
   Game().AddPunto(1);
   Wait(0.1);
@@ -446,6 +461,9 @@ TEST_F(SubmarinoTest, TheComputerPicksTheFirstOfTheBestSensorsAndKeepsItsAimWhen
   worth({-100, -100, -100});
   computer.ActualizarCpu();
   EXPECT_EQ(computer.alturaObjCPU, heightOf(1));
+  worth({-99, -100, -101});
+  computer.ActualizarCpu();
+  EXPECT_EQ(computer.alturaObjCPU, heightOf(0)) << "anything above -100 is worth aiming at";
 
   for (std::size_t i = 0; i < sensors.size(); ++i) {
     worth(std::vector<int>(i + 1, -100));
@@ -464,7 +482,8 @@ TEST_F(SubmarinoTest, TheComputerAimsWhereItsSpeedWillTakeItAndRestsInAPause) {
   for (const auto& sensor : computer.lDetectoresCPU) sensor->iPuntos = -100;
   computer.lDetectoresCPU.back()->iPuntos = 1;
   const float target = computer.lDetectoresCPU.back()->Object().LocalPosition().y;
-  for (const auto& [speed, thrust] : {std::pair{0.f, true}, {-0.5f, true}, {-1.2f, false}}) {
+  for (const auto& [speed, thrust] :
+       {std::pair{0.f, true}, {-0.5f, true}, {-0.76f, true}, {-0.84f, false}, {-1.2f, false}}) {
     Pilot(2).SetLocalPosition({Pilot(2).LocalPosition().x, target - 20});
     Pilot(2).Get<Body>()->SetVelocity({0, speed});
     computer.ActualizarCpu();
@@ -574,20 +593,28 @@ TEST_F(SubmarinoTest, ScoresJigTheirPlatesAndTheBarShowsTheTimeLeft) {
 // While its thrust is on, a pilot's wings beat every fifth to half of a second; with it off they are silent.
 TEST_F(SubmarinoTest, TheWingsBeatWhileTheThrustIsOn) {
   Start(Juego::Submarino);
-  int beats = 0;
-  Audio::OnPlay().Add(Game(),
-                      [&beats](const PlayedSound& sound) { beats += sound.clip == Manager().flappingWingsAudio; });
+  std::vector<double> beats;
+  Audio::OnPlay().Add(Game(), [&beats](const PlayedSound& sound) {
+    if (sound.clip == Manager().flappingWingsAudio) beats.push_back(Time::Now());
+  });
   Wait(2);
-  EXPECT_EQ(beats, 0);
+  EXPECT_TRUE(beats.empty());
   Game().ClickImpulso(1, false);
-  Wait(3);
-  EXPECT_GE(beats, 6);
-  EXPECT_LE(beats, 16);
+  Wait(40);
+  ASSERT_GE(beats.size(), 80u);
+  std::vector<double> gaps(beats.size());
+  std::adjacent_difference(beats.begin(), beats.end(), gaps.begin());
+  const auto [shortest, longest] = std::minmax_element(gaps.begin() + 1, gaps.end());
+  constexpr double kFrame = 1.1 / 60;
+  EXPECT_GE(*shortest, 0.2 - kFrame) << "beats come 0.2 s to 0.5 s apart";
+  EXPECT_LT(*shortest, 0.25);
+  EXPECT_LE(*longest, 0.5 + kFrame);
+  EXPECT_GT(*longest, 0.45);
   Game().SoltarImpulso(1, false);
   Wait(0.6);
-  const int after = beats;
+  const std::size_t after = beats.size();
   Wait(2);
-  EXPECT_EQ(beats, after);
+  EXPECT_EQ(beats.size(), after);
 }
 
 // Each player's keys give their own pilot a point: Up or W in every frame held, Right or D once.
