@@ -25,7 +25,7 @@ class LocalLevelPlayAd : public LevelPlay::Ad {
     LeftApplication
   };
   static constexpr const char* kReportedError = "Reported on request";
-  static constexpr LevelPlay::Reward kReportedReward{"gems", 3};
+  static inline const LevelPlay::Reward kReportedReward{"gems", 3};
 
   LocalLevelPlayAd(LocalLevelPlay& sdk, Kind kind, std::string adUnitId, const LevelPlay::BannerConfig& banner = {})
       : kind(kind), sdk_(sdk), adUnitId_(std::move(adUnitId)), banner_(banner) {}

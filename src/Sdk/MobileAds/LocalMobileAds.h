@@ -39,7 +39,7 @@ class LocalMobileAds : public MobileAds {
   // itself too, as a real ad would: on another thread, with the values below.
   enum class Report { Loaded, LoadFailed, Impression, Clicked, Opened, ShowFailed, Closed, Paid };
   static constexpr const char* kReportedError = "Reported on request.";
-  static constexpr AdValue kReportedValue{2500, "EUR"};
+  static inline const AdValue kReportedValue{2500, "EUR"};
 
   // The last banner view and the last ad of each kind that it made, for tests; empty until there is one.
   Ref<LocalBannerView> LastBanner() const { return lastBanner_; }
