@@ -7,6 +7,7 @@
 #include "_Game/Games/5_Pillapilla/Ctrl_GameTag.h"
 #include "_Game/Games/5_Pillapilla/IA_Corredor.h"
 #include "_Game/Games/5_Pillapilla/Tags.h"
+#include "_Game/Games/Tuning.h"
 
 namespace Pillapilla {
 namespace {
@@ -48,6 +49,16 @@ struct PillapillaTest : AppTest {
     App().RunFrame();
   }
 };
+
+// The scene gives its runners a speed of its own; these are what the code gives a runner and a match without.
+TEST_F(PillapillaTest, TheTuningNumbersAreTheRulesOwn) {
+  const Ctrl_CorredorTag runner;
+  const Ctrl_GameTag game;
+  ExpectTuning({{"a runner's speed", runner.velocidadBase, 10}, {"points that win", game.puntosGanar, 45}});
+  Begin(ModoJuego::Solo);
+  Wait(0.05);
+  ExpectTuning({{"how near a boot draws the computer aside", Computer().distanciaVision, 7}});
+}
 
 TEST_F(PillapillaTest, TwoSticksWorkAtOnceAndEachRunnerGoesTheWayItsStickIsPushedOnTheScreen) {
   Begin();
@@ -274,16 +285,39 @@ TEST_F(PillapillaTest, WithFennAsPlayerOneTheSkinsAndEachSidesControlsChangeOver
 // One throttle serves both runners.
 TEST_F(PillapillaTest, MudSquelchesAtMostEveryHalfSecondForBothRunnersTogether) {
   Begin();
-  int squelches = 0;
-  Audio::OnPlay().Add(Game(),
-                      [&squelches](const PlayedSound& sound) { squelches += sound.clip == Manager().mudAudio; });
+  std::vector<double> squelches;  // when each was heard
+  Audio::OnPlay().Add(Game(), [&squelches](const PlayedSound& sound) {
+    if (sound.clip == Manager().mudAudio) squelches.push_back(Time::Now());
+  });
   const Vec2 mud = Scenes::FindByTag(kMudTag)->Position();
   Put(1, mud - Vec2{0.8f, 0});
   Put(2, mud + Vec2{0.8f, 0});
   Wait(1.2);
   ASSERT_EQ(Runner(1).numBarrosTocando, 1);
   ASSERT_EQ(Runner(2).numBarrosTocando, 1);
-  EXPECT_EQ(squelches, 3);  // at once, and each time more than 0.5 s have passed
+  ASSERT_EQ(squelches.size(), 3u);  // at once, and each time more than 0.5 s have passed
+  for (std::size_t i = 1; i < squelches.size(); ++i) {
+    EXPECT_GT(squelches[i] - squelches[i - 1], 0.5) << "squelch " << i;
+    EXPECT_LE(squelches[i] - squelches[i - 1], 0.5 + Time::Delta() + 1e-6) << "squelch " << i;
+  }
+}
+
+// It keeps its way until it is within a unit of its goal, and then picks another.
+TEST_F(PillapillaTest, TheComputerPicksANewGoalWithinAUnitOfItsOwn) {
+  for (const auto& [away, picksAnew] : {std::pair{0.9f, true}, {1.1f, false}}) {
+    SCOPED_TRACE(testing::Message() << away << " units away");
+    Launch();
+    Begin(ModoJuego::Solo);
+    Put(1, {-15, -15});
+    GiveCap(2);
+    Runner(2).stunned = true;  // so that it stands where it is put
+    Put(2, kOpen);
+    Wait(0.05);
+    const Vec2 goal = Where(2) + Vec2{away, 0};
+    Computer().goPosObj = goal;
+    Wait(0.05);
+    EXPECT_EQ(Computer().goPosObj != goal, picksAnew) << "a new goal";
+  }
 }
 
 // Two at the start and one every 10 s of game time, which neither a pause nor the end of the match stops.
