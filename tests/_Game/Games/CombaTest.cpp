@@ -7,6 +7,7 @@
 #include "_Game/Games/7_Comba/Ctrl_SaltoJumpRope.h"
 #include "_Game/Games/7_Comba/Ctrl_gameJumpRope.h"
 #include "_Game/Games/7_Comba/SideLook.h"
+#include "_Game/Games/Tuning.h"
 
 namespace Comba {
 namespace {
@@ -46,6 +47,25 @@ struct CombaTest : AppTest {
   std::vector<AudioClip> heard;
 };
 
+// The code's defaults for the computer matter only where no match alone has set them; alone it presses dead on time.
+TEST_F(CombaTest, TheTuningNumbersAreTheRulesOwn) {
+  const Ctrl_gameJumpRope game;
+  ExpectTuning({{"share of pieces that the computer presses for", game.fProbCPU, 100},
+                {"spread of its timing", game.fErrorCPUTiempo, 0.1}});
+  StartEmpty(ModoJuego::Solo);
+  ExpectTuning({{"spread of its timing alone", Game().fErrorCPUTiempo, 0}});
+}
+
+// With Fenn as player 1 the two characters change ends: Rook's rises by 1.95 and Fenn's drops by 1.
+TEST_F(CombaTest, WithFennTheCharactersChangeEndsByTheirOwnRiseAndDrop) {
+  Start(Juego::Comba);
+  const float rook = Game().rookContainer->Position().y, fenn = Game().fennContainer->Position().y;
+  Launch();
+  Start(Juego::Comba, ModoJuego::MultiLocal, Character::Fenn);
+  ExpectTuning({{"Rook's rise", Game().rookContainer->Position().y - rook, 1.95},
+                {"Fenn's drop", fenn - Game().fennContainer->Position().y, 1}});
+}
+
 TEST_F(CombaTest, TheButtonReachesFarEnoughForAllThreeGrades) {
   StartEmpty();
   const ClipBank& clips = Manager();
@@ -58,6 +78,8 @@ TEST_F(CombaTest, TheButtonReachesFarEnoughForAllThreeGrades) {
     EXPECT_THAT(heard, UnorderedElementsAre(clip, clips.jumpAudio));
   }
   EXPECT_EQ(Game().lPuntosRacha[0], 4);
+  PlacePiece(2.01f);
+  EXPECT_EQ(Press(), 1 * 2) << "two units off is worth one point, doubled as the fifth hit of a run";
 
   PlacePiece(0);
   PlacePiece(2.5f);
