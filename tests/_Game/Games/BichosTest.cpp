@@ -42,6 +42,10 @@ struct BichosTest : AppTest {
     EXPECT_GE(shortest, low - kFrame) << "a wait shorter than the shortest";
     EXPECT_LE(longest, high + kFrame) << "a wait longer than the longest";
     EXPECT_GT(longest - shortest, 0.45 * (high - low)) << "the waits are drawn at random";
+    // Over a couple of hundred waits some come near either bound, so a range that was narrowed shows too.
+    const double nearBound = (high - low) / 20 + kFrame;
+    EXPECT_LE(shortest, low + nearBound) << "no wait comes near the shortest";
+    EXPECT_GE(longest, high - nearBound) << "no wait comes near the longest";
   }
 
   // Which players' hippos bite when a finger lands that many pixels above the middle. The finger stays there.
@@ -186,7 +190,7 @@ TEST_F(BichosTest, TheComputerBitesAgainATenthToSixTenthsOfASecondAfterEachBite)
   ASSERT_TRUE(Hippo(2).cpu);
   ASSERT_FALSE(Hippo(1).cpu);
   std::vector<double> gaps;
-  while (gaps.size() < 30) {
+  while (gaps.size() < 200) {
     ASSERT_TRUE(App().Until([] { return !Hippo(2).comiendo; }, 2));
     const double ended = Time::Now();
     ASSERT_TRUE(App().Until([] { return Hippo(2).comiendo; }, 2));
@@ -200,13 +204,12 @@ TEST_F(BichosTest, ASpawnerTriesForABallEveryFifthOfASecondToOneAndAHalfSeconds)
   Start(Juego::Bichos);
   const auto spawners = Scenes::FindAll<Ctrl_CreadorPelotas>();
   for (std::size_t i = 1; i < spawners.size(); ++i) spawners[i]->StopRoutines();
-  EmptyPond();
-  Game().maxPelotas = 1000;
   std::vector<double> made;
-  while (made.size() < 25) {
-    const std::size_t before = Game().lPelotas.size();
+  while (made.size() < 201) {
+    EmptyPond();  // so that the pond never fills
+    Game().maxPelotas = 1;
     App().RunFrame();
-    if (Game().lPelotas.size() > before) made.push_back(Time::Now());
+    if (!Game().lPelotas.empty()) made.push_back(Time::Now());
   }
   std::vector<double> gaps;
   for (std::size_t i = 1; i < made.size(); ++i) gaps.push_back(made[i] - made[i - 1]);
