@@ -304,6 +304,68 @@ TEST_F(BichosTest, EachBiteSoundsABiteAndWhatItAte) {
                        1);
 }
 
+// A force given by hand is the yardstick: the pond's drag and the ball's mass slow every push alike. A ball enters
+// play with a push of 200, and each bite pushes the balls with 100.
+TEST_F(BichosTest, EachPushOfABallIsAsHardAsItsRuleSays) {
+  Start(Juego::Bichos);
+  for (auto* spawner : Scenes::FindAll<Ctrl_CreadorPelotas>()) spawner->StopRoutines();
+  EmptyPond();
+  Serve(1, 1, Character::None);
+  Ctrl_PelotaHipo& ball = *Game().lPelotas.front();
+  // The speed that a push leaves on a still ball in the middle, where the current is still; a push whose way is
+  // drawn as nothing is drawn again.
+  const auto speedAfter = [this, &ball](const std::function<void()>& push) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      ball.Object().SetPosition({});
+      ball.body->SetVelocity({});
+      push();
+      if (App().Until([&ball] { return ball.body->Velocity() != Vec2{}; }, 0.1)) {
+        return glm::length(ball.body->Velocity());
+      }
+    }
+    return 0.f;
+  };
+  ball.iniciado = true;
+  const float yardstick = speedAfter([&ball] { ball.body->AddForce({100, 0}); });
+  ASSERT_GT(yardstick, 0);
+  EXPECT_NEAR(speedAfter([] { Game().EmpujarPelotas(); }) / yardstick, 1, 0.01) << "a bite's push is 100";
+
+  const auto& chute = Scenes::Find<Ctrl_CreadorPelotas>()->Object().Position();
+  const float entry = speedAfter([&ball, &chute, this] {
+    ball.iniciado = false;
+    ball.collider->SetTrigger(true);
+    ball.Object().SetPosition(chute);
+    Wait(0.05);
+    ball.Object().SetPosition({});  // out of the log at once
+    ball.body->SetVelocity({});
+  });
+  EXPECT_TRUE(ball.iniciado);
+  EXPECT_NEAR(entry / yardstick, 2, 0.02) << "the push into play is 200";
+}
+
+// A mouthful is counted out one ball at a time: each label shows up to 0.2 s after its ball was eaten.
+TEST_F(BichosTest, EachPointsLabelShowsUpToAFifthOfASecondAfterItsBall) {
+  Start(Juego::Bichos);
+  EmptyPond();
+  std::vector<double> delays;
+  while (delays.size() < 200) {
+    for (int ball = 0; ball < 20; ++ball) Serve(1, 0, Character::None);  // worth nothing, so that no one wins
+    Wait(0.1);
+    Hippo(1).Comer();
+    ASSERT_TRUE(App().Until([] { return Game().lPelotas.size() < 20; }, 1));
+    ASSERT_TRUE(Game().lPelotas.empty()) << "the mouthful is eaten at once";
+    const double eaten = Time::Now();
+    for (std::size_t shown = 0; shown < 20;) {
+      App().RunFrame();
+      const std::size_t now = Scenes::FindAll<Ctrl_IndicadorPuntosHipo>().size();
+      for (; shown < now; ++shown) delays.push_back(Time::Now() - eaten);
+      ASSERT_LT(Time::Now() - eaten, 1) << "a label never showed";
+    }
+    Wait(1.5);  // the labels are gone and the bite is over
+  }
+  ExpectDrawnBetween(delays, 0, 0.2);
+}
+
 // A spawner draws each of its six templates alike: three plain balls, one with each face and one of mud.
 TEST_F(BichosTest, ASpawnerDrawsEachKindOfBallByItsShareOfTheMix) {
   constexpr int kBalls = 600;
