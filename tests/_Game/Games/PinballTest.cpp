@@ -50,6 +50,61 @@ TEST_F(PinballTest, TheTuningNumbersAreTheRulesOwn) {
   for (const Ctrl_PinballBarra* flipper : Scenes::FindAll<Ctrl_PinballBarra>()) {
     ExpectTuning({{"flipper's swing", flipper->velRotacion, 150}, {"computer's reach", flipper->distMaxIA, 1.4}});
   }
+  ASSERT_TRUE(AwaitServe());
+  ExpectTuning({{"middle piece's sideways speed", std::abs(Game().goBumper->Get<Body>()->Velocity().x), 1}});
+  // The scene sets its own angles, sense and travel; these are what the code gives a flipper and a piece without.
+  const Ctrl_PinballBarra flipper;
+  const Ctrl_PinballBumper piece;
+  ExpectTuning({{"a flipper's rest angle", flipper.anguloIni, 310},
+                {"its raised angle", flipper.anguloMax, 210},
+                {"its sense", flipper.dir, 1},
+                {"a middle piece's travel", piece.posXMax, 320}});
+}
+
+// A force given by hand is the yardstick, since the ball's mass and drag are the scene's. The pull away from the
+// centre line is 1500 for each second of frames, and the cannon's shot a force of 5000.
+TEST_F(PinballTest, ThePullAndTheCannonsShotAreAsStrongAsTheirFigures) {
+  Begin();
+  ASSERT_TRUE(AwaitServe());
+  Game().goBumper->SetActive(false);
+  Ball().velMax = 1000;  // so that no speed is cut
+  const auto speedAfter = [this](double seconds, Vec2 handForcePerSecond) {
+    Throw({0, -200});
+    App().RunFrame();
+    Throw({0, -200});
+    for (const double until = Time::Now() + seconds; Time::Now() < until;) {
+      Ball().body->AddForce(handForcePerSecond * Time::Delta());
+      App().RunFrame();
+    }
+    return BallSpeed();
+  };
+  const float pulled = speedAfter(0.5, {});
+  ASSERT_GT(pulled, 0.2f);
+  EXPECT_LT(speedAfter(0.5, {0, 1500}), 0.02f * pulled) << "a hand's 1500 a second upwards holds a pulled ball still";
+
+  Game().goBumper->SetActive(false);
+  Game().goCanon->SetActive(true);
+  const auto shotSpeed = [this](const std::function<void()>& shoot) {
+    Throw({0, -300});
+    App().RunFrame();
+    Throw({0, -300});
+    shoot();
+    EXPECT_TRUE(App().Until([] { return BallSpeed() > 1; }, 0.1));
+    return BallSpeed();
+  };
+  const float byHand = shotSpeed([] { Ball().body->AddForce({5000, 0}); });
+  EXPECT_NEAR(shotSpeed([] { Cannon().DispararBola(); }) / byHand, 1, 0.02) << "the cannon's shot is 5000";
+}
+
+// The burst at a goal lasts 2 s.
+TEST_F(PinballTest, AGoalsBurstLastsTwoSeconds) {
+  Begin();
+  ASSERT_TRUE(AwaitServe());
+  Throw({0, -690}, {0, -5});
+  ASSERT_TRUE(App().Until([] { return Scenes::FindByName("GoalEffect") != nullptr; }, 1));
+  const double burst = Time::Now();
+  ASSERT_TRUE(App().Until([] { return Scenes::FindByName("GoalEffect") == nullptr; }, 3));
+  EXPECT_NEAR(Time::Now() - burst, 2, 0.05);
 }
 
 TEST_F(PinballTest, TheScorerIsServedTheMiddlePiecesTakeTurnsAndFiveGoalsAgainstLose) {
