@@ -361,6 +361,42 @@ TEST_F(PinballTest, TheComputerSwingsAtANearBallAndThenWaitsForItsLockout) {
   EXPECT_FALSE(flipper.pulsado);
 }
 
+// A flipper that is up already is held pressed for the first 0.1 s of a computer's swing alone, and each swing
+// draws the next reach from 0.8 to 1.5.
+TEST_F(PinballTest, TheComputerHoldsARaisedFlipperATenthOfASecondAndDrawsEachReachAfresh) {
+  Begin(ModoJuego::Solo);
+  ASSERT_TRUE(AwaitServe());
+  auto& flipper = Flipper(true, true);
+  double pressedAt = 0;
+  std::vector<double> holds;
+  flipper.onPressChanged.Add(*this, [&](bool pressed) {
+    if (pressed) pressedAt = Time::RealNow();
+    if (!pressed) holds.push_back(Time::RealNow() - pressedAt);
+  });
+  const auto frameWithBallAt = [this, &flipper](Vec2 at) {
+    Ball().Object().SetPosition(at);
+    Ball().body->SetVelocity({});
+    flipper.Object().SetRotation(flipper.anguloMax);
+    App().RunFrame();
+  };
+  std::vector<float> reaches;
+  while (reaches.size() < 200) {
+    while (!flipper.cpuPuedeActivar || flipper.CPURecienActivado) frameWithBallAt(Game().goPosIniP1->Position());
+    const std::size_t swings = holds.size();
+    while (holds.size() == swings) frameWithBallAt(flipper.Object().Position() + Vec2{0, 0.5f});
+    // The release waits for the next step to see the flipper up, and for the frame after it.
+    ASSERT_GE(holds.back(), 0.1 - 0.01) << "a raised flipper let go before the lockout";
+    ASSERT_LE(holds.back(), 0.1 + 0.04) << "a raised flipper held past the lockout";
+    while (!flipper.cpuPuedeActivar) frameWithBallAt(Game().goPosIniP1->Position());
+    reaches.push_back(flipper.distMaxIA);
+  }
+  const auto [shortest, longest] = std::ranges::minmax(reaches);
+  EXPECT_GE(shortest, 0.8f) << "a reach below the shortest";
+  EXPECT_LE(longest, 1.5f) << "a reach beyond the longest";
+  EXPECT_LE(shortest, 0.84f) << "no reach comes near the shortest";
+  EXPECT_GE(longest, 1.46f) << "no reach comes near the longest";
+}
+
 // With the game stopped by a time scale of 0, the lockout still runs out, and the computer draws its new reach.
 TEST_F(PinballTest, TheComputersLockoutRunsOnRealTime) {
   Begin(ModoJuego::Solo);
