@@ -1,4 +1,5 @@
 #include "Engine/Audio/Audio.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Support/AppTest.h"
 #include "Support/Shares.h"
@@ -6,8 +7,10 @@
 #include "_Game/Games/6_Chapas/Ctrl_Chapa.h"
 #include "_Game/Games/6_Chapas/Ctrl_GameCapRace.h"
 #include "_Game/Games/6_Chapas/Ctrl_MiniMapa.h"
+#include "_Game/Games/6_Chapas/Ctrl_RotarImg.h"
 #include "_Game/Games/6_Chapas/Ctrl_TiradorChapas.h"
 #include "_Game/Games/6_Chapas/Scene.h"
+#include "_Game/Games/Tuning.h"
 
 namespace Chapas {
 namespace {
@@ -34,6 +37,35 @@ struct ChapasTest : AppTest {
     Wait(0.1);
   }
 };
+
+// The scene sets its spinners' speed; a shooter keeps its own timing and errors when its first frame comes before
+// the match has made it the computer's. These are what the code gives them.
+TEST_F(ChapasTest, TheTuningNumbersAreTheRulesOwn) {
+  const Ctrl_RotarImg spinner;
+  const Ctrl_TiradorChapas shooter;
+  ExpectTuning({{"a spinner's turn a second", spinner.fRotVel, 10},
+                {"the computer's shortest wait", shooter.fEsperaMin, 1},
+                {"its longest wait", shooter.fEsperaMax, 2},
+                {"its weakest force factor", shooter.fuerzaErrorMin, 0.75},
+                {"its strongest force factor", shooter.fuerzaErrorMax, 1.25},
+                {"its widest aim error", shooter.errorAnguloMax, 35}});
+}
+
+// The lines that the race writes to the log: the map drawn, a drag begun, the end, and a computer with no target.
+TEST_F(ChapasTest, TheRaceLogsItsMapItsDragsItsEndAndAComputerWithNoTarget) {
+  std::vector<std::string> logged;
+  Log::OnLine().Add(*this, [&logged](Log::Level, const std::string& line) { logged.push_back(line); });
+  Start(Juego::Chapas, ModoJuego::Solo);
+  const auto logs = [&logged](const std::string& text) { return std::ranges::find(logged, text) != logged.end(); };
+  EXPECT_TRUE(logs(">>Mapa ->1") || logs(">>Mapa ->2") || logs(">>Mapa ->3")) << "the map";
+  Game().lCheckpoints.clear();
+  Wait(2.5);
+  EXPECT_TRUE(logs(">>Tirada CPU sin objetivo")) << "no target";
+  Pull(1, {0, -100});
+  EXPECT_TRUE(logs(">>OnMouseDown")) << "a drag";
+  Game().TerminarPartida(2);
+  EXPECT_TRUE(logs("Terminar partida: 2")) << "the end";
+}
 
 TEST_F(ChapasTest, BothPlayersShootAwayFromThemselvesAtOnceAndALongDragIsCutToAFullShot) {
   const Vec2 start1 = Where(1), start2 = Where(2);
