@@ -305,7 +305,7 @@ TEST_F(BichosTest, EachBiteSoundsABiteAndWhatItAte) {
 }
 
 // A force given by hand is the yardstick: the pond's drag and the ball's mass slow every push alike. A ball enters
-// play with a push of 200, and each bite pushes the balls with 100.
+// play with a push of 200, each bite pushes the balls with 100, and a spawner launches a ball with 200.
 TEST_F(BichosTest, EachPushOfABallIsAsHardAsItsRuleSays) {
   Start(Juego::Bichos);
   for (auto* spawner : Scenes::FindAll<Ctrl_CreadorPelotas>()) spawner->StopRoutines();
@@ -341,6 +341,14 @@ TEST_F(BichosTest, EachPushOfABallIsAsHardAsItsRuleSays) {
   });
   EXPECT_TRUE(ball.iniciado);
   EXPECT_NEAR(entry / yardstick, 2, 0.02) << "the push into play is 200";
+
+  Game().maxPelotas = 2;
+  auto& spawner = *Scenes::Find<Ctrl_CreadorPelotas>();
+  spawner.CrearPelota();
+  spawner.StopRoutines();
+  const Ctrl_PelotaHipo& launched = *Game().lPelotas.back();
+  ASSERT_TRUE(App().Until([&launched] { return launched.body->Velocity() != Vec2{}; }, 0.1));
+  EXPECT_NEAR(glm::length(launched.body->Velocity()) / yardstick, 2, 0.02) << "the launch down the log is 200";
 }
 
 // A mouthful is counted out one ball at a time: each label shows up to 0.2 s after its ball was eaten.
