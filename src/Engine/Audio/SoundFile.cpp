@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sndfile.hh>
 
+#include "Engine/Storage/Files.h"
+
 namespace {
 
 // Lossy decoding may overshoot full scale, which must clip and not wrap around.
@@ -20,8 +22,9 @@ bool IsPlayable(const SndfileHandle& file) {
 
 SoundFile::SoundFile(const AudioClip& clip) : SoundFile(clip.File().value_or(std::filesystem::path())) {}
 
+// The decoder opens the file itself, and would wait for good on a pipe in its place.
 SoundFile::SoundFile(const std::filesystem::path& path) {
-  if (!path.empty()) file_ = std::make_unique<SndfileHandle>(path.c_str());
+  if (!path.empty() && !Files::CheckRegular(path)) file_ = std::make_unique<SndfileHandle>(path.c_str());
   if (file_ && !IsPlayable(*file_)) file_.reset();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Storage/Files.h"
 
 namespace Engine {
 
@@ -17,7 +18,12 @@ bool DrawsAGlyph(TTF_Font* font) {
 
 }  // namespace
 
+// The font library opens the file itself, and would wait for good on a pipe in its place.
 SdlHandle<TTF_Font> OpenFont(const std::filesystem::path& file, int pixelSize) {
+  if (const std::error_code error = Files::CheckRegular(file)) {
+    Log::Error("[Typeface] No text can be shown: the font {} cannot be read: {}", file.string(), error.message());
+    return nullptr;
+  }
   SdlHandle<TTF_Font> font(TTF_OpenFont(file.c_str(), pixelSize));
   if (!font) {
     Log::Error("[Typeface] No text can be shown: {}", TTF_GetError());

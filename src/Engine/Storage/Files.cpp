@@ -102,6 +102,15 @@ std::optional<std::string> Read(const fs::path& path, std::uintmax_t mostBytes, 
   return bytes;
 }
 
+std::error_code CheckRegular(const fs::path& path) {
+  const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) return LastError();
+  struct stat status {};
+  const std::error_code error = RegularStatus(file, status);
+  close(file);
+  return error;
+}
+
 std::string Why(const std::error_code& error, std::uintmax_t mostBytes) {
   return error == std::errc::file_too_large ? "over " + std::to_string(mostBytes) + " bytes" : error.message();
 }

@@ -20,6 +20,10 @@ inline constexpr std::uintmax_t kLargestRead = 4 << 20;
 std::optional<std::string> Read(const std::filesystem::path& path, std::uintmax_t mostBytes, std::error_code& error);
 std::optional<std::string> Read(const std::filesystem::path& path, std::uintmax_t mostBytes = kLargestRead);
 
+// Nothing if this is a regular file that can be opened for reading, found without waiting: for a library that opens
+// the file itself, which would wait on a pipe for good.
+std::error_code CheckRegular(const std::filesystem::path& path);
+
 // Why a read failed, for a log line: "over N bytes" for a file beyond the limit, or else the error's own words.
 std::string Why(const std::error_code& error, std::uintmax_t mostBytes);
 

@@ -2,10 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "Engine/Storage/Assets.h"
 #include "Engine/Storage/TempFolder.h"
+#include "Support/Pipes.h"
 #include "Support/Spoilt.h"
 
 namespace {
@@ -53,6 +56,16 @@ TEST(SoundFile, AHeaderThatClaimsARateOrChannelsThatNoDevicePlaysIsRefused) {
     EXPECT_EQ(file.Rate(), static_cast<int>(claim.rate)) << claim.what;
     EXPECT_EQ(file.Read(1000).values.size(), 2000u) << claim.what << " plays";
   }
+}
+
+// The decoder opens the file itself: a pipe in a sound's place is no sound, and is never waited on.
+TEST(SoundFile, APipeInItsPlaceIsNoSoundAndIsNeverWaitedOn) {
+  const TempFolder folder;
+  const auto pipe = folder.Path() / "pipe.ogg";
+  mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR);
+  float length = -1;
+  EXPECT_TRUE(OverAtOnce(pipe, [&] { length = SoundFile(pipe).Length(); })) << "opening the sound waits on a pipe";
+  EXPECT_EQ(length, 0);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "Engine/Graphics/FontFile.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "Engine/Storage/Files.h"
 #include "Support/EngineTest.h"
+#include "Support/Pipes.h"
 #include "Support/Spoilt.h"
 
 namespace {
@@ -25,6 +28,19 @@ TEST_F(FontFileTest, AFontWhoseGlyphsAreDamagedIsRefusedWithAnErrorThatNamesIt) 
     EXPECT_EQ(logged.size(), 1u) << copy.filename();
     EXPECT_TRUE(Logged(copy.string())) << copy.filename() << " is named";
   }
+  TTF_Quit();
+}
+
+// The font library opens the file itself: a pipe in the font's place is left out as a missing font, with an error that
+// names it, and is never waited on.
+TEST_F(FontFileTest, APipeInItsPlaceIsRefusedAndNeverWaitedOn) {
+  const auto pipe = dataFolder.Path() / "pipe.ttf";
+  mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR);
+  TTF_Init();
+  bool opened = true;
+  EXPECT_TRUE(OverAtOnce(pipe, [&] { opened = Engine::OpenFont(pipe, 100) != nullptr; })) << "opening waits on a pipe";
+  EXPECT_FALSE(opened) << "a pipe is taken for a font";
+  EXPECT_TRUE(Logged(pipe.string())) << "the pipe is named";
   TTF_Quit();
 }
 

@@ -6,25 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <future>
-
 #include "Engine/Storage/TempFolder.h"
+#include "Support/Pipes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Runs `work` and says whether it was over within a few seconds. If it was not, it is waiting on a pipe: opening the
-// other end lets it go, so that the test can end.
-bool OverAtOnce(const fs::path& pipe, const std::function<void()>& work) {
-  auto done = std::async(std::launch::async, work);
-  if (done.wait_for(std::chrono::seconds(3)) == std::future_status::ready) return true;
-  const int both = open(pipe.c_str(), O_RDWR | O_NONBLOCK);
-  done.wait();
-  close(both);
-  return false;
-}
 
 struct FilesTest : testing::Test {
   TempFolder folder;
